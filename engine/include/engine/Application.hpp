@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct SurfaceAttributes {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, multisampling = 0;
+};
+
+// What the engine calls on the game.
+class AppDelegate {
+public:
+    virtual ~AppDelegate() = default;
+    // Asked before the view exists.
+    virtual SurfaceAttributes surfaceAttributes() const { return {}; }
+    virtual bool applicationStart() = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+};
+
+// Parses the command line (--headless, --script, --trace, --data-dir, --until ...), sets up
+// the window or the headless runner, calls the delegate and runs the loop. Returns the
+// process exit status.
+int runApplication(int argc, char** argv, AppDelegate& delegate);
+
+// Asks the platform to open a link (the system's URL handler in the window).
+void openURL(const std::string& url);
+
+} // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/Types.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// One finger. Locations are in view pixels (origin top left), as the platform reports them;
+// location() gives the point in world (design) coordinates.
+class Touch {
+public:
+    Touch(int id, Vec2 viewPoint, Vec2 startViewPoint) : id_(id), view_(viewPoint), start_(startViewPoint) {}
+    int id() const { return id_; }
+    Vec2 locationInView() const { return view_; }
+    Vec2 startLocationInView() const { return start_; }
+    Vec2 location() const;
+
+private:
+    int id_;
+    Vec2 view_;
+    Vec2 start_;
+};
+
+// Key codes as the game sees them; the back key shares its code with escape.
+enum class KeyCode : int {
+    None = 0,
+    Back = 6,
+    Escape = 6,
+    Backspace = 7,
+    Other = 1000,
+};
+
+struct Acceleration {
+    double x = 0, y = 0, z = 0, timestamp = 0;
+};
+
+class PhysicsContact;
+
+class EventListener {
+public:
+    enum class Type { Touch, Keyboard, Acceleration, Contact };
+    virtual ~EventListener() = default;
+    Type type() const { return type_; }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool e) { enabled_ = e; }
+
+protected:
+    explicit EventListener(Type t) : type_(t) {}
+
+private:
+    Type type_;
+    bool enabled_ = true;
+};
+
+class TouchListener final : public EventListener {
+public:
+    static std::unique_ptr<TouchListener> create() { return std::unique_ptr<TouchListener>(new TouchListener()); }
+    // A claimed touch is not offered to the listeners after this one.
+    bool swallowTouches = false;
+    // Returns whether the touch is claimed; only a claiming listener gets moved, ended and cancelled.
+    std::function<bool(Touch&)> onTouchBegan;
+    std::function<void(Touch&)> onTouchMoved;
+    std::function<void(Touch&)> onTouchEnded;
+    std::function<void(Touch&)> onTouchCancelled;
+
+private:
+    TouchListener() : EventListener(Type::Touch) {}
+};
+
+class KeyboardListener final : public EventListener {
+public:
+    static std::unique_ptr<KeyboardListener> create() { return std::unique_ptr<KeyboardListener>(new KeyboardListener()); }
+    std::function<void(KeyCode)> onKeyPressed;
+    std::function<void(KeyCode)> onKeyReleased;
+
+private:
+    KeyboardListener() : EventListener(Type::Keyboard) {}
+};
+
+class AccelerationListener final : public EventListener {
+public:
+    static std::unique_ptr<AccelerationListener> create(std::function<void(const Acceleration&)> fn) {
+        auto l = std::unique_ptr<AccelerationListener>(new AccelerationListener());
+        l->onAcceleration = std::move(fn);
+        return l;
+    }
+    std::function<void(const Acceleration&)> onAcceleration;
+
+private:
+    AccelerationListener() : EventListener(Type::Acceleration) {}
+};
+
+class ContactListener final : public EventListener {
+public:
+    static std::unique_ptr<ContactListener> create() { return std::unique_ptr<ContactListener>(new ContactListener()); }
+    std::function<bool(PhysicsContact&)> onContactBegin;
+    std::function<bool(PhysicsContact&)> onContactPreSolve;
+    std::function<void(PhysicsContact&)> onContactPostSolve;
+
+private:
+    ContactListener() : EventListener(Type::Contact) {}
+};
+
+// Owns every listener. Listeners bound to a node are asked in drawing order, the node drawn
+// on top first, and only while the node is on the stage; fixed-priority listeners are asked
+// by priority (below 0 before the node-bound ones, above 0 after them).
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+
+    EventListener* addListenerWithSceneGraphPriority(std::unique_ptr<EventListener> listener, Node* node);
+    EventListener* addListenerWithFixedPriority(std::unique_ptr<EventListener> listener, int priority);
+    void removeListener(EventListener* listener);
+    void removeListenersForNode(Node* node);
+    void removeAllListeners();
+    std::size_t listenerCount() const;
+
+    // While disabled (during a scene fade) nothing is delivered.
+    void setEnabled(bool e) { enabled_ = e; }
+    bool isEnabled() const { return enabled_; }
+
+    // Called by the platform with view-pixel points.
+    void touchBegan(Vec2 viewPoint);
+    void touchMoved(Vec2 viewPoint);
+    void touchEnded(Vec2 viewPoint);
+    void touchCancelled(Vec2 viewPoint);
+    void keyPressed(KeyCode code);
+    void keyReleased(KeyCode code);
+    void acceleration(const Acceleration& a);
+    void setAccelerometerEnabled(bool e) { accelerometer_ = e; }
+    bool isAccelerometerEnabled() const { return accelerometer_; }
+
+private:
+    struct Entry;
+    enum class Phase { Moved, Ended, Cancelled };
+    std::vector<Entry*> touchOrder();
+    void finishTouch(Phase phase, Vec2 viewPoint);
+    void purge();
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<TouchListener*> claimed_;
+    Vec2 touchStart_;
+    bool enabled_ = true;
+    bool accelerometer_ = false;
+    int dispatching_ = 0;
+    std::uint64_t order_ = 0;
+};
+
+} // namespace engine

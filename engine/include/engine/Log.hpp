@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+// Debug output (stdout and a `log` trace event).
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// One error line (stderr and an `error` trace event): bad content, a bad bridge message.
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace engine

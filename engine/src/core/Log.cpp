@@ -1,0 +1,46 @@
+#include "engine/Log.hpp"
+
+#include "core/TraceWriter.hpp"
+#include "engine/Trace.hpp"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace engine {
+namespace {
+
+std::string format(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::string out(static_cast<std::size_t>(n), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, fmt, args);
+    return out;
+}
+
+} // namespace
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = format(fmt, args);
+    va_end(args);
+    FILE* out = trace::usesStdout() ? stderr : stdout;
+    std::fprintf(out, "%s\n", text.c_str());
+    std::fflush(out);
+    trace::event("log", {{"text", text}});
+}
+
+void logError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = format(fmt, args);
+    va_end(args);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    trace::event("error", {{"text", text}});
+}
+
+} // namespace engine

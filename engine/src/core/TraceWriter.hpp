@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace engine::trace {
+
+// Starts writing the trace to a file ("-" is standard output); false when it can't be opened.
+bool open(const std::string& file);
+void close();
+// True when the trace goes to standard output (debug lines then go to standard error).
+bool usesStdout();
+
+} // namespace engine::trace
