@@ -12,27 +12,37 @@ class Files {
 public:
     static Files& instance();
 
+    // Starts with the default root (HEARTMEND_ASSETS, else the build's assets folder, else
+    // <exe dir>/../share/heartmend/assets) and the default writable folder
+    // ($XDG_DATA_HOME/heartmend/, else ~/.local/share/heartmend/). Touches no disk.
+    Files();
+
     // The folder the search paths are relative to (the game's assets).
     void setResourceRoot(std::string dir);
     const std::string& resourceRoot() const { return root_; }
+    // Relative to the root unless absolute.
     void addSearchPath(std::string_view path);
     const std::vector<std::string>& searchPaths() const { return paths_; }
     void clearSearchPaths() { paths_.clear(); }
 
     // Full path of a resource: an absolute path that exists, the root itself, then each
-    // search path in order. Empty when nothing matches.
+    // search path in order. Empty when nothing matches. Names come from content files too,
+    // so a name with a ".." segment or a NUL byte is refused (empty, one error line).
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPath(name).empty(); }
+    // The whole file, or nothing when it is missing or unreadable.
     std::optional<std::string> readFile(std::string_view name) const;
 
-    // Where the game may write (settings store, screen captures); ends with '/'.
-    const std::string& writablePath() const { return writable_; }
+    // Where the game may write (settings store, screen captures); ends with '/'. Created
+    // (with its parents) when set, and the default on first use.
+    const std::string& writablePath() const;
     void setWritablePath(std::string dir);
 
 private:
     std::string root_;
     std::vector<std::string> paths_;
     std::string writable_;
+    mutable bool writableMade_ = false;
 };
 
 } // namespace engine

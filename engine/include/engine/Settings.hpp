@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,16 +9,30 @@
 namespace engine {
 
 // The persistent key-value store: typed values, written through on every set.
+//
+// Each value keeps the type it was written with. Reads of another type convert:
+//   getBool of an int   -> value != 0        getInt of a bool -> 1 or 0
+//   getBool / getInt of a string -> fallback getString of a bool or int -> fallback
+// Reads come from memory and always return what the last set wrote; every set is also one
+// committed transaction in the file, so a kill at any moment leaves the old or the new value.
+// Every set emits the trace event `set` {"key", "value"} with the value's written type.
 class Settings {
 public:
     using Value = std::variant<bool, int, std::string>;
 
+    // Before open() the store lives in memory only.
     static Settings& instance();
 
-    // Opens (or creates) the store in a file. An unreadable store is reported, moved aside
-    // as a backup and replaced by an empty one; returns false only when no store could be made.
+    // Opens (or creates) the store in a file; its values replace whatever was in memory. A store
+    // that is not a database, fails its integrity check or has a foreign layout is reported,
+    // moved aside as "<file>.broken-<n>" (never over an earlier backup) and replaced by an empty
+    // one. Returns false only when no file store could be made (e.g. the folder is not
+    // writable): that is reported and the store keeps working in memory for this run.
     bool open(const std::string& file);
+    // Closes the file; the values stay readable and later sets stay in memory.
     void close();
+    // The file the store writes to, empty while it lives in memory only.
+    const std::string& file() const;
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -30,10 +45,12 @@ public:
     void setString(std::string_view key, std::string_view value);
 
 private:
-    Settings() = default;
+    Settings();
     ~Settings();
+    void set(std::string_view key, Value value);
+
     struct Impl;
-    Impl* impl_ = nullptr;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/Files.hpp"
+
+#include "engine/Log.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string withoutTrailingSlash(std::string dir) {
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::string join(const std::string& dir, std::string_view name) {
+    if (dir.empty()) return std::string(name);
+    std::string path = dir;
+    if (path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
+bool isEntry(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool isDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::string nonEmptyEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string installedRoot() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    fs::path root = (exe.parent_path() / "../share/heartmend/assets").lexically_normal();
+    return isDirectory(root.string()) ? root.string() : std::string();
+}
+
+std::string defaultRoot() {
+    if (std::string env = nonEmptyEnv("HEARTMEND_ASSETS"); !env.empty()) return withoutTrailingSlash(env);
+#ifdef HEARTMEND_ASSETS_DIR
+    const std::string built = HEARTMEND_ASSETS_DIR;
+    // An installed game no longer has the tree it was built in.
+    if (isDirectory(built)) return built;
+    if (std::string installed = installedRoot(); !installed.empty()) return installed;
+    return built;
+#else
+    return installedRoot();
+#endif
+}
+
+std::string homeDir() {
+    if (std::string home = nonEmptyEnv("HOME"); !home.empty()) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return fs::temp_directory_path().string();
+}
+
+std::string defaultWritable() {
+    // Relative values are to be ignored, as for every XDG variable.
+    std::string data = nonEmptyEnv("XDG_DATA_HOME");
+    if (data.empty() || data.front() != '/') data = join(homeDir(), ".local/share");
+    return join(data, "heartmend/");
+}
+
+// Content files name other files; none may climb out of the folders it is looked up in.
+bool isRefused(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) return true;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string printable(std::string_view name) {
+    std::string out;
+    for (char c : name) out += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return out;
+}
+
+bool makeFolder(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!ec || isDirectory(dir)) return true;
+    logError("Files: cannot create the writable folder %s (%s)", dir.c_str(), ec.message().c_str());
+    return false;
+}
+
+} // namespace
+
+Files& Files::instance() {
+    static Files files;
+    return files;
+}
+
+Files::Files() : root_(defaultRoot()), writable_(defaultWritable()) {}
+
+void Files::setResourceRoot(std::string dir) {
+    root_ = withoutTrailingSlash(std::move(dir));
+}
+
+void Files::addSearchPath(std::string_view path) {
+    // The root itself is always looked at first.
+    if (path.empty()) return;
+    paths_.push_back(withoutTrailingSlash(std::string(path)));
+}
+
+std::string Files::fullPath(std::string_view name) const {
+    if (name.empty()) return {};
+    if (isRefused(name)) {
+        logError("Files: refused the resource name \"%s\" (a \"..\" segment or a NUL byte)", printable(name).c_str());
+        return {};
+    }
+    if (name.front() == '/') return isEntry(std::string(name)) ? std::string(name) : std::string();
+    if (std::string path = join(root_, name); isEntry(path)) return path;
+    for (const std::string& dir : paths_) {
+        std::string path = join(dir.front() == '/' ? dir : join(root_, dir), name);
+        if (isEntry(path)) return path;
+    }
+    return {};
+}
+
+std::optional<std::string> Files::readFile(std::string_view name) const {
+    std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        logError("Files: %s is not a file", path.c_str());
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream data;
+    if (in) data << in.rdbuf();
+    if (!in || in.bad()) {
+        logError("Files: cannot read %s", path.c_str());
+        return std::nullopt;
+    }
+    return std::move(data).str();
+}
+
+const std::string& Files::writablePath() const {
+    if (!writableMade_) {
+        makeFolder(writable_);
+        writableMade_ = true;
+    }
+    return writable_;
+}
+
+void Files::setWritablePath(std::string dir) {
+    if (dir.empty()) {
+        logError("Files: an empty writable folder was asked for; keeping %s", writable_.c_str());
+        return;
+    }
+    if (dir.back() != '/') dir += '/';
+    writable_ = std::move(dir);
+    // Tried once either way: a folder that can't be made is reported, not retried per use.
+    makeFolder(writable_);
+    writableMade_ = true;
+}
+
+} // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/Settings.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Trace.hpp"
+#include "settings/SettingsStore.hpp"
+
+namespace engine {
+namespace {
+
+trace::Value traceValue(const Settings::Value& value) {
+    if (const bool* b = std::get_if<bool>(&value)) return *b;
+    if (const int* i = std::get_if<int>(&value)) return static_cast<long long>(*i);
+    return std::get<std::string>(value);
+}
+
+} // namespace
+
+struct Settings::Impl {
+    SettingsStore store;
+    // Every value, file or not: reads never reach the file (the touch gate is read per touch).
+    SettingsStore::Values values;
+    // Empty while the store lives in memory only.
+    std::string file;
+};
+
+Settings::Settings() : impl_(std::make_unique<Impl>()) {}
+
+Settings::~Settings() = default;
+
+Settings& Settings::instance() {
+    static Settings settings;
+    return settings;
+}
+
+bool Settings::open(const std::string& file) {
+    close();
+    std::string why;
+    SettingsStore::Opened opened = impl_->store.open(file, impl_->values, why);
+    if (opened == SettingsStore::Opened::Broken) {
+        std::string backup = SettingsStore::moveAside(file);
+        if (backup.empty()) {
+            logError("Settings store %s is unreadable (%s) and could not be moved aside; "
+                     "settings last for this run only", file.c_str(), why.c_str());
+            return false;
+        }
+        logError("Settings store %s is unreadable (%s); kept it as %s and started from defaults",
+                 file.c_str(), why.c_str(), backup.c_str());
+        opened = impl_->store.open(file, impl_->values, why);
+    }
+    if (opened != SettingsStore::Opened::Ok) {
+        logError("Settings store %s cannot be opened (%s); settings last for this run only",
+                 file.c_str(), why.c_str());
+        return false;
+    }
+    impl_->file = file;
+    return true;
+}
+
+void Settings::close() {
+    impl_->store.close();
+    impl_->file.clear();
+}
+
+const std::string& Settings::file() const {
+    return impl_->file;
+}
+
+std::optional<Settings::Value> Settings::get(std::string_view key) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return std::nullopt;
+    return it->second;
+}
+
+bool Settings::getBool(std::string_view key, bool fallback) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return fallback;
+    if (const bool* b = std::get_if<bool>(&it->second)) return *b;
+    if (const int* i = std::get_if<int>(&it->second)) return *i != 0;
+    return fallback;
+}
+
+int Settings::getInt(std::string_view key, int fallback) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return fallback;
+    if (const int* i = std::get_if<int>(&it->second)) return *i;
+    if (const bool* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
+    return fallback;
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+    auto it = impl_->values.find(key);
+    if (it != impl_->values.end())
+        if (const std::string* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::string(fallback);
+}
+
+void Settings::setBool(std::string_view key, bool value) {
+    set(key, value);
+}
+
+void Settings::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void Settings::setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
+
+void Settings::set(std::string_view key, Value value) {
+    trace::event("set", {{"key", std::string(key)}, {"value", traceValue(value)}});
+    std::string why;
+    if (impl_->store.isOpen() && !impl_->store.write(key, value, why))
+        logError("Settings store %s could not save \"%.*s\" (%s); the value lasts for this run only",
+                 impl_->file.c_str(), static_cast<int>(key.size()), key.data(), why.c_str());
+    auto it = impl_->values.find(key);
+    if (it != impl_->values.end())
+        it->second = std::move(value);
+    else
+        impl_->values.emplace(std::string(key), std::move(value));
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Settings.hpp"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The SQLite file behind Settings: one table of typed values, one transaction per write.
+class SettingsStore {
+public:
+    using Values = std::map<std::string, Settings::Value, std::less<>>;
+
+    enum class Opened {
+        Ok,
+        Broken,      // not a database, damaged, or not laid out as ours: move it aside
+        Unavailable, // can't be opened or written at all: leave it alone
+    };
+
+    SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    ~SettingsStore() { close(); }
+
+    // Opens or creates the store and reads every value into `values`. On failure `why`
+    // says what went wrong and nothing stays open.
+    Opened open(const std::string& file, Values& values, std::string& why);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // One committed transaction; false with `why` when the file could not take it.
+    bool write(std::string_view key, const Settings::Value& value, std::string& why);
+
+    // Renames a broken store to the first free "<file>.broken-<n>";
+    // returns that name, or empty when it could not be moved.
+    static std::string moveAside(const std::string& file);
+
+private:
+    Opened prepare(Values& values, std::string& why);
+    Opened checkIntegrity(std::string& why);
+    Opened checkLayout(bool& fresh, std::string& why);
+    Opened createLayout(std::string& why);
+    Opened load(Values& values, std::string& why);
+    Opened configureJournal(std::string& why);
+    Opened failure(int rc, std::string& why) const;
+
+    std::string file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
+
+} // namespace engine

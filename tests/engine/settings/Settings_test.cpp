@@ -1,0 +1,283 @@
+#include "engine/Settings.hpp"
+
+#include "engine/settings/ScratchDir.hpp"
+#include "engine/settings/TraceCapture.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+using engine::Settings;
+
+// Runs SQL on a store file behind the store's back.
+void execRaw(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { settings().close(); }
+
+    static Settings& settings() { return Settings::instance(); }
+
+    void reopen() {
+        settings().close();
+        ASSERT_TRUE(settings().open(store_));
+    }
+
+    ScratchDir dir_;
+    std::string store_ = dir_ / "settings.db";
+};
+
+struct Conversion {
+    const char* name;
+    std::optional<Settings::Value> written;
+    // Reads with the fallbacks true, 42 and "fallback".
+    bool asBool;
+    int asInt;
+    std::string asString;
+};
+
+const Conversion kConversions[] = {
+    {"bool true", true, true, 1, "fallback"},
+    {"bool false", false, false, 0, "fallback"},
+    {"int zero", 0, false, 0, "fallback"},
+    {"int positive", 7, true, 7, "fallback"},
+    {"int negative", -3, true, -3, "fallback"},
+    {"int largest", INT_MAX, true, INT_MAX, "fallback"},
+    {"int smallest", INT_MIN, true, INT_MIN, "fallback"},
+    {"string of digits", std::string("0"), true, 42, "0"},
+    {"empty string", std::string(""), true, 42, ""},
+    {"never written", std::nullopt, true, 42, "fallback"},
+};
+
+void write(Settings& settings, const std::string& key, const Settings::Value& value) {
+    if (const bool* b = std::get_if<bool>(&value))
+        settings.setBool(key, *b);
+    else if (const int* i = std::get_if<int>(&value))
+        settings.setInt(key, *i);
+    else
+        settings.setString(key, std::get<std::string>(value));
+}
+
+TEST_F(SettingsTest, ReadsConvertBetweenBoolAndIntAndGiveTheFallbackForStrings) {
+    ASSERT_TRUE(settings().open(store_));
+    for (const Conversion& row : kConversions)
+        if (row.written) write(settings(), row.name, *row.written);
+    for (const char* stage : {"in memory", "read back from the file"}) {
+        for (const Conversion& row : kConversions) {
+            SCOPED_TRACE(std::string(row.name) + ", " + stage);
+            EXPECT_EQ(settings().get(row.name), row.written);
+            EXPECT_EQ(settings().getBool(row.name, true), row.asBool);
+            EXPECT_EQ(settings().getInt(row.name, 42), row.asInt);
+            EXPECT_EQ(settings().getString(row.name, "fallback"), row.asString);
+        }
+        reopen();
+    }
+}
+
+TEST_F(SettingsTest, ARewriteReplacesTheTypeToo) {
+    ASSERT_TRUE(settings().open(store_));
+    settings().setInt("key", 5);
+    settings().setString("key", "text");
+    reopen();
+    EXPECT_EQ(settings().get("key"), Settings::Value(std::string("text")));
+    EXPECT_EQ(settings().getInt("key", 9), 9);
+    settings().setBool("key", true);
+    reopen();
+    EXPECT_EQ(settings().get("key"), Settings::Value(true));
+    EXPECT_EQ(settings().getInt("key", 9), 1);
+}
+
+TEST_F(SettingsTest, KeysAndValuesAreStoredVerbatim) {
+    ASSERT_TRUE(settings().open(store_));
+    const std::string key = "it's\"; DROP TABLE settings; --";
+    const std::string value = "'); DELETE FROM settings; -- Grüße \xF0\x9F\x92\x94";
+    settings().setInt("other", 3);
+    settings().setString(key, value);
+    settings().setString("empty key follows", "");
+    settings().setInt("", 11);
+    reopen();
+    EXPECT_EQ(settings().getString(key), value);
+    EXPECT_EQ(settings().getInt("other"), 3);
+    EXPECT_EQ(settings().getInt(""), 11);
+}
+
+TEST_F(SettingsTest, EveryWriteIsTracedWithItsType) {
+    TraceCapture trace(dir_ / "trace.jsonl");
+    ASSERT_TRUE(trace.opened());
+    ASSERT_TRUE(settings().open(store_));
+    settings().setBool("touchState", false);
+    settings().setInt("adData", 150);
+    settings().setString("rulesMetaResponce", "NULL");
+    settings().setInt("adData", 150);
+    settings().close();
+    settings().setBool("scaleY", true);
+
+    std::vector<TraceCapture::Event> sets = trace.events("set");
+    ASSERT_EQ(sets.size(), 5u);
+    for (const auto& event : sets) ASSERT_TRUE(event) << "a trace line is not JSON";
+    auto key = [&](std::size_t i) { return std::string(json_string_value(json_object_get(sets[i].get(), "key"))); };
+    auto value = [&](std::size_t i) { return json_object_get(sets[i].get(), "value"); };
+    EXPECT_EQ(key(0), "touchState");
+    EXPECT_TRUE(json_is_false(value(0)));
+    EXPECT_EQ(key(1), "adData");
+    EXPECT_TRUE(json_is_integer(value(1)));
+    EXPECT_EQ(json_integer_value(value(1)), 150);
+    EXPECT_EQ(key(2), "rulesMetaResponce");
+    ASSERT_TRUE(json_is_string(value(2)));
+    EXPECT_STREQ(json_string_value(value(2)), "NULL");
+    EXPECT_EQ(key(3), "adData");
+    EXPECT_EQ(key(4), "scaleY");
+    EXPECT_TRUE(json_is_true(value(4)));
+    EXPECT_TRUE(trace.errors().empty());
+}
+
+// A real store with enough rows to fill many pages.
+void fillStore(const std::string& file) {
+    ASSERT_TRUE(Settings::instance().open(file));
+    for (int i = 0; i < 300; ++i) Settings::instance().setString("key" + std::to_string(i), std::string(400, 'x'));
+    Settings::instance().close();
+}
+
+void overwrite(const std::string& file, std::size_t offset, std::size_t count) {
+    std::string bytes = ScratchDir::read(file);
+    ASSERT_GT(bytes.size(), offset + count);
+    for (std::size_t i = 0; i < count; ++i) bytes[offset + i] = static_cast<char>(0xA5 ^ i);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const std::string& file);
+};
+
+const Damage kDamages[] = {
+    {"garbage bytes",
+     [](const std::string& file) {
+         fillStore(file);
+         std::string garbage;
+         for (int i = 0; i < 5000; ++i) garbage += static_cast<char>((i * 7919) % 251);
+         std::ofstream(file, std::ios::binary | std::ios::trunc) << garbage;
+     }},
+    {"a text file", [](const std::string& file) { std::ofstream(file) << "touchState=true\n"; }},
+    {"a database of something else",
+     [](const std::string& file) { execRaw(file, "CREATE TABLE scores(name TEXT, points INT)"); }},
+    {"a newer layout",
+     [](const std::string& file) {
+         fillStore(file);
+         execRaw(file, "PRAGMA user_version = 2");
+     }},
+    {"a settings table of another shape",
+     [](const std::string& file) {
+         execRaw(file, "CREATE TABLE settings(key TEXT, value TEXT); PRAGMA user_version = 1");
+     }},
+    {"damaged pages",
+     [](const std::string& file) {
+         fillStore(file);
+         overwrite(file, 4096 + 16, 3000);
+     }},
+};
+
+using SettingsDamageTest = SettingsTest;
+
+TEST_F(SettingsDamageTest, ABrokenStoreIsReportedKeptAsideAndReplaced) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        ScratchDir scratch;
+        store_ = scratch / "settings.db";
+        damage.apply(store_);
+        const std::string broken = ScratchDir::read(store_);
+        const std::string backup = store_ + ".broken-1";
+
+        TraceCapture trace(scratch / "trace.jsonl");
+        EXPECT_TRUE(settings().open(store_));
+        std::vector<std::string> errors = trace.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(store_), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(backup), std::string::npos) << errors[0];
+        EXPECT_EQ(ScratchDir::read(backup), broken);
+        EXPECT_FALSE(settings().get("key0"));
+        EXPECT_TRUE(settings().getBool("touchState", true));
+
+        settings().setInt("adData", 150);
+        reopen();
+        EXPECT_EQ(settings().getInt("adData"), 150);
+        EXPECT_EQ(trace.errors().size(), 1u);
+        settings().close();
+    }
+}
+
+TEST_F(SettingsDamageTest, EarlierBackupsAreKept) {
+    const std::string first = "first broken store";
+    const std::string second = "second broken store";
+    std::ofstream(store_, std::ios::binary) << first;
+    ASSERT_TRUE(settings().open(store_));
+    settings().close();
+    std::ofstream(store_, std::ios::binary | std::ios::trunc) << second;
+
+    ASSERT_TRUE(settings().open(store_));
+    EXPECT_EQ(ScratchDir::read(store_ + ".broken-1"), first);
+    EXPECT_EQ(ScratchDir::read(store_ + ".broken-2"), second);
+    settings().setBool("isOnMain", true);
+    reopen();
+    EXPECT_TRUE(settings().getBool("isOnMain"));
+}
+
+TEST_F(SettingsTest, ValuesThatDoNotMatchTheirTypeAreSkippedOneByOne) {
+    ASSERT_TRUE(settings().open(store_));
+    settings().setInt("HandPointerPosition", 4);
+    settings().close();
+    execRaw(store_, "INSERT INTO settings VALUES ('textAsInt', 'int', 'abc'), ('tooBig', 'int', 1099511627776),"
+            " ('unknownType', 'float', 1), ('nullValue', 'bool', NULL);");
+
+    TraceCapture trace(dir_ / "trace.jsonl");
+    ASSERT_TRUE(settings().open(store_));
+    EXPECT_EQ(settings().getInt("HandPointerPosition"), 4);
+    for (const char* key : {"textAsInt", "tooBig", "unknownType", "nullValue"}) EXPECT_FALSE(settings().get(key)) << key;
+    std::vector<std::string> errors = trace.errors();
+    ASSERT_EQ(errors.size(), 4u);
+    for (const std::string& error : errors) EXPECT_NE(error.find(store_), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(store_ + ".broken-1"));
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeMadeLeavesTheValuesInMemory) {
+    const std::string blocked = dir_.write("not-a-folder", "x") + "/settings.db";
+    TraceCapture trace(dir_ / "trace.jsonl");
+    EXPECT_FALSE(settings().open(blocked));
+    std::vector<std::string> errors = trace.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(blocked), std::string::npos) << errors[0];
+    EXPECT_EQ(settings().file(), "");
+
+    EXPECT_TRUE(settings().getBool("touchState", true));
+    settings().setBool("touchState", false);
+    settings().setInt("adData", 90);
+    EXPECT_FALSE(settings().getBool("touchState", true));
+    EXPECT_EQ(settings().getInt("adData"), 90);
+    EXPECT_EQ(trace.errors().size(), 1u);
+}
+
+TEST_F(SettingsTest, OpeningAgainReadsTheFileNotWhatWasInMemory) {
+    ASSERT_TRUE(settings().open(store_));
+    settings().setInt("adData", 1);
+    settings().close();
+    settings().setInt("adData", 2);
+    EXPECT_EQ(settings().getInt("adData"), 2);
+    ASSERT_TRUE(settings().open(store_));
+    EXPECT_EQ(settings().file(), store_);
+    EXPECT_EQ(settings().getInt("adData"), 1);
+}
+
+} // namespace
