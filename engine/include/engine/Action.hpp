@@ -27,6 +27,10 @@ public:
     // Sets the action to progress t (0 to 1, may overshoot under easing).
     virtual void update(float t) = 0;
     virtual bool isDone() const { return done_; }
+    // Cancels the action for good: nothing more runs, callbacks included. Containers pass
+    // it on, so a callback that stops its own node's actions ends the rest of its sequence.
+    virtual void stop() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
 
     double duration() const { return duration_; }
     Node* target() const { return target_; }
@@ -40,6 +44,7 @@ protected:
     double elapsed_ = 0.0;
     Node* target_ = nullptr;
     bool done_ = false;
+    bool stopped_ = false;
     int tag_ = -1;
 };
 
@@ -54,6 +59,7 @@ private:
 class CallFunc final : public Action {
 public:
     static ActionPtr create(std::function<void()> fn);
+    void start(Node* target) override;
     double step(double dt) override;
     void update(float t) override;
 private:
@@ -75,11 +81,14 @@ public:
     void start(Node* target) override;
     double step(double dt) override;
     void update(float t) override;
+    void stop() override;
 private:
     explicit Sequence(std::vector<ActionPtr> actions);
+    void startUpTo(std::size_t index);
     std::vector<ActionPtr> actions_;
     std::size_t current_ = 0;
     std::size_t started_ = 0; // children [0, started_) have had start()
+    std::size_t last_ = 0;    // the child the last update(t) landed in
 };
 
 class Spawn final : public Action {
@@ -95,6 +104,7 @@ public:
     void start(Node* target) override;
     double step(double dt) override;
     void update(float t) override;
+    void stop() override;
 private:
     explicit Spawn(std::vector<ActionPtr> actions);
     std::vector<ActionPtr> actions_;
@@ -106,6 +116,7 @@ public:
     void start(Node* target) override;
     double step(double dt) override;
     void update(float t) override;
+    void stop() override;
     bool isDone() const override { return false; }
 private:
     explicit RepeatForever(ActionPtr inner);
@@ -164,6 +175,7 @@ public:
     static ActionPtr create(Ease curve, ActionPtr inner);
     void start(Node* target) override;
     void update(float t) override;
+    void stop() override;
 private:
     EaseAction(Ease curve, ActionPtr inner);
     Ease curve_;

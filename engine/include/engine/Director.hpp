@@ -119,6 +119,8 @@ private:
     Director();
     ~Director();
     struct Impl;
+    void updateFade();
+    void runCaptureCallbacks();
 
     std::unique_ptr<View> view_;
     std::unique_ptr<Impl> impl_;

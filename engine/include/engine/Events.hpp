@@ -139,7 +139,11 @@ public:
 private:
     struct Entry;
     enum class Phase { Moved, Ended, Cancelled };
-    std::vector<Entry*> touchOrder();
+    EventListener* add(std::unique_ptr<EventListener> listener, Node* node, int priority);
+    // Live listeners of a type in asking order: fixed below 0, node-bound top-most first, fixed above.
+    std::vector<Entry*> orderFor(EventListener::Type type);
+    bool deliverable(const Entry* e) const;
+    Entry* entryOf(const EventListener* listener);
     void finishTouch(Phase phase, Vec2 viewPoint);
     void purge();
 

@@ -64,6 +64,7 @@ public:
 private:
     MenuItemImage* itemAt(Vec2 worldPoint) const;
     bool visibleInTree() const;
+    void forgetLostSelection();
 
     bool enabled_ = true;
     MenuItemImage* selected_ = nullptr;

@@ -144,7 +144,10 @@ protected:
 
 private:
     friend class Director;
+    friend class Scheduler;
     void sortChildren() const;
+    void updateComponents(float dt);
+    void detachChild(Node* child);
     void setParent(Node* p) { parent_ = p; }
 
     std::string name_;

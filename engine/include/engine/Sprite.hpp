@@ -16,7 +16,7 @@ public:
     static Sprite* create(); // no picture
 
     bool init(const std::string& file);
-    bool init() override { return true; }
+    bool init() override;
 
     // Shows another picture; the content size follows it.
     void setTexture(const std::string& file);

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Texture;
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -20,6 +22,11 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     SDL_Texture* handle() const { return handle_; }
+    // The texture to draw with on the installed renderer; made from the picture file on first
+    // use when the picture was loaded before that renderer existed. Null when it can't be.
+    SDL_Texture* drawHandle() const;
+    // Where the picture was read from, so it can be made again for another renderer.
+    void setSourcePath(std::string path) { path_ = std::move(path); }
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
@@ -27,10 +34,13 @@ public:
     const std::string& file() const { return file_; }
 
 private:
-    SDL_Texture* handle_;
+    mutable SDL_Texture* handle_;
+    mutable SDL_Renderer* owner_ = nullptr; // the renderer handle_ belongs to
+    mutable bool failed_ = false;
     int width_;
     int height_;
     std::string file_;
+    std::string path_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -44,6 +54,7 @@ public:
 
 private:
     std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_set<std::string> missing_; // reported once until the cache is emptied
 };
 
 } // namespace engine

@@ -1,0 +1,86 @@
+#include "render/Render.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Node.hpp"
+#include "engine/Scene.hpp"
+#include "render/RenderQueue.hpp"
+
+#include <SDL.h>
+
+#include <limits>
+
+namespace engine::render {
+namespace {
+
+SDL_Renderer* gRenderer = nullptr;
+
+// Reused every frame so that drawing does not allocate once warm.
+RenderQueue& frameQueue() {
+    static RenderQueue queue;
+    return queue;
+}
+
+std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return std::uint8_t((unsigned(a) * unsigned(b) + 127) / 255); }
+
+void visit(Node* node, RenderQueue& queue, const Affine& parent, std::uint8_t opacity, Color3B color) {
+    if (!node->isVisible()) return;
+    const Affine world = parent * node->nodeToParentTransform();
+    const std::uint8_t o = multiply(opacity, node->opacity());
+    const Color3B own = node->color();
+    const Color3B c{multiply(color.r, own.r), multiply(color.g, own.g), multiply(color.b, own.b)};
+    const auto& kids = node->children();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i], queue, world, o, c);
+    queue.setGlobalZ(node->globalZOrder());
+    node->draw(queue, world, o, c);
+    for (; i < kids.size(); ++i) visit(kids[i], queue, world, o, c);
+}
+
+void drawTree(Node* root, const Affine& view) {
+    if (!root) return;
+    RenderQueue& queue = frameQueue();
+    queue.begin(view);
+    visit(root, queue, Affine{}, 255, kWhite);
+    queue.flush(gRenderer);
+}
+
+} // namespace
+
+void setRenderer(SDL_Renderer* renderer) { gRenderer = renderer; }
+
+SDL_Renderer* renderer() { return gRenderer; }
+
+void drawFrame(Director& director) {
+    if (!gRenderer) return;
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+    const View* v = director.view();
+    const float sx = v->scaleX(), sy = v->scaleY();
+    // Design points (y up) to device pixels (y down).
+    const Affine view{sx, 0.f, 0.f, -sy, 0.f, v->designResolution().height * sy};
+    drawTree(director.drawnScene(), view);
+    drawTree(director.overlay(), view);
+    const float veil = director.fadeAmount();
+    if (veil > 0.f) {
+        SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, Uint8(veil * 255.f + 0.5f));
+        SDL_RenderFillRect(gRenderer, nullptr);
+    }
+}
+
+} // namespace engine::render
+
+namespace engine {
+
+Affine Affine::inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0.f) {
+        // No inverse: every point maps to NaN, so no hit test on a node of zero scale succeeds.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        return {nan, nan, nan, nan, nan, nan};
+    }
+    const float inv = 1.f / det;
+    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+struct SDL_Renderer;
+
+namespace engine {
+class Director;
+}
+
+namespace engine::render {
+
+// The platform makes the SDL renderer (on the window, or a software one on a surface) and
+// installs it here; null uninstalls it. Uninstall before destroying the renderer.
+void setRenderer(SDL_Renderer* renderer);
+SDL_Renderer* renderer();
+
+// Clears to black, draws the scene on show, then the overlay, then the fade's black veil.
+void drawFrame(Director& director);
+
+} // namespace engine::render

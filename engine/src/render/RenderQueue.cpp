@@ -1,0 +1,103 @@
+#include "render/RenderQueue.hpp"
+
+#include "engine/Texture.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode m) { return m == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+} // namespace
+
+void RenderQueue::begin(const Affine& view) {
+    view_ = view;
+    z_ = 0.f;
+    vertices_.clear();
+    batches_.clear();
+}
+
+SDL_Vertex RenderQueue::toPixels(Vec2 world, SDL_Color color, float u, float v) const {
+    const Vec2 p = view_.apply(world);
+    return SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{u, v}};
+}
+
+RenderQueue::Batch& RenderQueue::batchFor(SDL_Texture* texture, BlendMode blend, std::uint32_t vertices) {
+    // Consecutive draws with the same picture, blend and z become one call.
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.texture == texture && last.blend == blend && last.z == z_) {
+            last.count += vertices;
+            return last;
+        }
+    }
+    batches_.push_back({texture, blend, z_, std::uint32_t(vertices_.size()), vertices});
+    return batches_.back();
+}
+
+void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Affine& world, const Rect& local,
+                          const Rect& uv, Color4B color) {
+    const Vec2 corners[4] = {world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
+                             world.apply({local.maxX(), local.maxY()}), world.apply({local.minX(), local.maxY()})};
+    addQuad(texture, blend, corners, uv, color);
+}
+
+void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&corners)[4], const Rect& uv,
+                          Color4B color) {
+    SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
+    if (texture && !handle) return;
+    const SDL_Color c = sdlColor(color);
+    // Pictures have their origin at the top left; local space has it at the bottom left.
+    const float u0 = uv.minX(), u1 = uv.maxX(), vTop = uv.minY(), vBottom = uv.maxY();
+    const SDL_Vertex bl = toPixels(corners[0], c, u0, vBottom), br = toPixels(corners[1], c, u1, vBottom),
+                     tr = toPixels(corners[2], c, u1, vTop), tl = toPixels(corners[3], c, u0, vTop);
+    batchFor(handle, blend, 6);
+    vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+}
+
+void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t count) {
+    count -= count % 3;
+    if (!vertices || count == 0) return;
+    SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
+    if (texture && !handle) return;
+    batchFor(handle, blend, std::uint32_t(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        vertices_.push_back(toPixels(v.position, sdlColor(v.color), v.uv.x, v.uv.y));
+    }
+}
+
+void RenderQueue::drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches,
+                              const std::vector<SDL_Vertex>& verts) {
+    for (const Batch& b : batches) {
+        if (b.texture) SDL_SetTextureBlendMode(b.texture, sdlBlend(b.blend));
+        else SDL_SetRenderDrawBlendMode(renderer, sdlBlend(b.blend));
+        SDL_RenderGeometry(renderer, b.texture, verts.data() + b.first, int(b.count), nullptr, 0);
+    }
+}
+
+void RenderQueue::flush(SDL_Renderer* renderer) {
+    if (!renderer || batches_.empty()) return;
+    auto byZ = [](const Batch& a, const Batch& b) { return a.z < b.z; };
+    if (std::is_sorted(batches_.begin(), batches_.end(), byZ)) {
+        drawBatches(renderer, batches_, vertices_);
+    } else {
+        // Global z reorders whole batches; lay their vertices out again in the new order.
+        sorted_.assign(batches_.begin(), batches_.end());
+        std::stable_sort(sorted_.begin(), sorted_.end(), byZ);
+        reordered_.clear();
+        for (Batch& b : sorted_) {
+            const std::uint32_t first = std::uint32_t(reordered_.size());
+            reordered_.insert(reordered_.end(), vertices_.begin() + b.first, vertices_.begin() + b.first + b.count);
+            b.first = first;
+        }
+        drawBatches(renderer, sorted_, reordered_);
+    }
+    vertices_.clear();
+    batches_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Sprite.hpp"
+#include "engine/Types.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// What one pass of drawing asks for: textured triangles in design space, mapped to pixels
+// as they are added, drawn in the order given except that a higher global z draws later.
+// Reused from frame to frame so the per-frame path allocates nothing once warm.
+class RenderQueue {
+public:
+    struct Vertex {
+        Vec2 position; // design points, world space
+        Color4B color;
+        Vec2 uv;       // 0..1, origin at the picture's top left
+    };
+
+    // Starts a pass; `view` maps design points to device pixels.
+    void begin(const Affine& view);
+    // The global z that the next additions draw at (the renderer sets it per node).
+    void setGlobalZ(float z) { z_ = z; }
+
+    // The rectangle `local` of a node's space with `world` as its transform; `uv` is the
+    // part of the picture it shows (origin top left). A null texture fills with the colour.
+    void addQuad(const Texture* texture, BlendMode blend, const Affine& world, const Rect& local, const Rect& uv,
+                 Color4B color);
+    // Four corners already in world space, counter-clockwise from the bottom left.
+    void addQuad(const Texture* texture, BlendMode blend, const Vec2 (&corners)[4], const Rect& uv, Color4B color);
+    // Any triangles: `count` vertices, three per triangle.
+    void addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t count);
+
+    // Draws everything queued since begin().
+    void flush(SDL_Renderer* renderer);
+    std::size_t vertexCount() const { return vertices_.size(); }
+    std::size_t batchCount() const { return batches_.size(); }
+
+private:
+    struct Batch {
+        SDL_Texture* texture;
+        BlendMode blend;
+        float z;
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    SDL_Vertex toPixels(Vec2 world, SDL_Color color, float u, float v) const;
+    Batch& batchFor(SDL_Texture* texture, BlendMode blend, std::uint32_t vertices);
+    void drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches, const std::vector<SDL_Vertex>& verts);
+
+    Affine view_;
+    float z_ = 0.f;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<Batch> batches_;
+    // Scratch for passes whose global z reorders the batches.
+    std::vector<Batch> sorted_;
+    std::vector<SDL_Vertex> reordered_;
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/Texture.hpp"
+
+#include "engine/Files.hpp"
+#include "engine/Log.hpp"
+#include "render/Render.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+Texture::Texture(SDL_Texture* handle, int width, int height, std::string file)
+    : handle_(handle), owner_(handle ? render::renderer() : nullptr), width_(width), height_(height),
+      file_(std::move(file)) {}
+
+Texture::~Texture() {
+    // A texture of a renderer that is gone was freed with it.
+    if (handle_ && owner_ && owner_ == render::renderer()) SDL_DestroyTexture(handle_);
+}
+
+SDL_Texture* Texture::drawHandle() const {
+    SDL_Renderer* r = render::renderer();
+    if (!r) return nullptr;
+    if (handle_ && owner_ == r) return handle_;
+    handle_ = nullptr;
+    owner_ = nullptr;
+    if (failed_ || path_.empty()) return nullptr;
+    SDL_Surface* surface = IMG_Load(path_.c_str());
+    if (surface) {
+        handle_ = SDL_CreateTextureFromSurface(r, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (!handle_) {
+        failed_ = true;
+        logError("can't make a texture of picture '%s': %s", file_.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    owner_ = r;
+    return handle_;
+}
+
+TexturePtr TextureCache::load(const std::string& file) {
+    if (file.empty()) {
+        logError("picture with an empty name");
+        return nullptr;
+    }
+    if (auto it = textures_.find(file); it != textures_.end()) return it->second;
+    if (missing_.count(file)) return nullptr;
+    const std::string path = Files::instance().fullPath(file);
+    if (path.empty()) {
+        logError("missing picture '%s'", file.c_str());
+        missing_.insert(file);
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        logError("can't read picture '%s' (%s): %s", file.c_str(), path.c_str(), IMG_GetError());
+        missing_.insert(file);
+        return nullptr;
+    }
+    SDL_Renderer* r = render::renderer();
+    SDL_Texture* handle = r ? SDL_CreateTextureFromSurface(r, surface) : nullptr;
+    auto texture = std::make_shared<Texture>(handle, surface->w, surface->h, file);
+    SDL_FreeSurface(surface);
+    texture->setSourcePath(path);
+    textures_.emplace(file, texture);
+    return texture;
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    missing_.clear();
+}
+
+} // namespace engine
