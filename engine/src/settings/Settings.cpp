@@ -34,6 +34,11 @@ Settings& Settings::instance() {
 
 bool Settings::open(const std::string& file) {
     close();
+    if (file.empty()) {
+        impl_->values.clear();
+        logError("Settings store: no file was given; settings last for this run only");
+        return false;
+    }
     std::string why;
     SettingsStore::Opened opened = impl_->store.open(file, impl_->values, why);
     if (opened == SettingsStore::Opened::Broken) {
