@@ -1,0 +1,237 @@
+#include "engine/Menu.hpp"
+#include "engine/ProgressBar.hpp"
+#include "engine/Sprite.hpp"
+#include "render/Render.hpp"
+#include "render/RenderQueue.hpp"
+#include "scene/EngineTest.hpp"
+
+#include <SDL.h>
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+// Draws on a software renderer over a plain surface and reads pixels back.
+class RenderTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        makeTarget(960, 640);
+        red = enginetest::writePng(dir, "red.png", 100, 100, {255, 0, 0, 255});
+        blue = enginetest::writePng(dir, "blue.png", 100, 100, {0, 0, 255, 255});
+        white = enginetest::writePng(dir, "white.png", 100, 100, {255, 255, 255, 255});
+        layer = stage();
+    }
+    void TearDown() override {
+        dropTarget();
+        EngineTest::TearDown();
+    }
+    void makeTarget(int w, int h) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        render::setRenderer(renderer);
+        director().view()->setFrameSize({float(w), float(h)});
+    }
+    void dropTarget() {
+        render::setRenderer(nullptr);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = nullptr;
+        director().view()->setFrameSize({960, 640});
+    }
+    Sprite* sprite(const std::string& file, float x, float y, int z = 0) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(x, y);
+        layer->addChild(s, z);
+        return s;
+    }
+    // The colour at a design point after drawing the frame.
+    SDL_Color at(float x, float y) {
+        render::drawFrame(director());
+        const Vec2 px = director().convertToView({x, y});
+        SDL_Rect r{int(px.x), int(px.y), 1, 1};
+        Uint32 v = 0;
+        SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, &v, 4);
+        SDL_Color c;
+        SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+
+    enginetest::TempDir dir;
+    std::string red, blue, white;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Layer* layer = nullptr;
+};
+
+::testing::AssertionResult isRgb(SDL_Color c, int r, int g, int b) {
+    if (std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b)
+                                         << "), want rgb(" << r << "," << g << "," << b << ")";
+}
+
+TEST_F(RenderTest, ASpriteCoversItsBoxOnly) {
+    sprite(red, 200, 200);
+    EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
+    EXPECT_TRUE(isRgb(at(152, 248), 255, 0, 0));
+    EXPECT_TRUE(isRgb(at(260, 200), 0, 0, 0));
+    EXPECT_TRUE(isRgb(at(200, 140), 0, 0, 0));
+}
+
+TEST_F(RenderTest, LocalZAndInsertionOrderDecideOverlaps) {
+    sprite(red, 200, 200, 1);
+    sprite(blue, 220, 200, 0);
+    EXPECT_TRUE(isRgb(at(210, 200), 255, 0, 0));
+    sprite(white, 230, 200, 1); // same z, added later: on top
+    EXPECT_TRUE(isRgb(at(210, 200), 255, 255, 255));
+}
+
+TEST_F(RenderTest, GlobalZLiftsANodeOverTheRestOfTheTree) {
+    Node* group = Node::create();
+    layer->addChild(group, 0);
+    Sprite* low = Sprite::create(red);
+    low->setPosition(200, 200);
+    group->addChild(low);
+    sprite(blue, 200, 200, 5);
+    EXPECT_TRUE(isRgb(at(200, 200), 0, 0, 255));
+    low->setGlobalZOrder(1);
+    EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
+}
+
+TEST_F(RenderTest, NegativeLocalZDrawsUnderTheParent) {
+    Sprite* parent = sprite(red, 200, 200);
+    Sprite* under = Sprite::create(blue);
+    under->setPosition(70, 50); // parent space: overlaps the right part
+    parent->addChild(under, -1);
+    EXPECT_TRUE(isRgb(at(210, 200), 255, 0, 0));
+    EXPECT_TRUE(isRgb(at(255, 200), 0, 0, 255));
+}
+
+TEST_F(RenderTest, OpacityAndTintMultiplyDownTheTree) {
+    Node* group = Node::create();
+    layer->addChild(group);
+    Sprite* s = Sprite::create(white);
+    s->setPosition(200, 200);
+    group->addChild(s);
+    group->setOpacity(128);
+    EXPECT_TRUE(isRgb(at(200, 200), 128, 128, 128));
+    s->setOpacity(128);
+    EXPECT_TRUE(isRgb(at(200, 200), 64, 64, 64));
+    group->setOpacity(255);
+    s->setOpacity(255);
+    group->setColor({255, 0, 0});
+    s->setColor({255, 255, 0});
+    EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
+}
+
+TEST_F(RenderTest, RotationAndIndependentScale) {
+    Sprite* bar = sprite(red, 300, 300);
+    bar->setScale(1.f, 0.2f); // 100 x 20
+    EXPECT_TRUE(isRgb(at(340, 300), 255, 0, 0));
+    EXPECT_TRUE(isRgb(at(300, 340), 0, 0, 0));
+    bar->setRotation(90);
+    EXPECT_TRUE(isRgb(at(340, 300), 0, 0, 0));
+    EXPECT_TRUE(isRgb(at(300, 340), 255, 0, 0));
+}
+
+TEST_F(RenderTest, RotationTurnsClockwiseOnScreen) {
+    Sprite* s = sprite(red, 300, 300);
+    s->setAnchorPoint({0, 0});
+    s->setScale(1.f, 0.1f); // a 100 x 10 strip pointing right from its pivot
+    s->setRotation(90);     // clockwise: now pointing down
+    EXPECT_TRUE(isRgb(at(304, 250), 255, 0, 0));
+    EXPECT_TRUE(isRgb(at(304, 350), 0, 0, 0));
+}
+
+TEST_F(RenderTest, AdditiveBlendAddsColours) {
+    sprite(red, 200, 200);
+    Sprite* top = sprite(blue, 200, 200);
+    top->setBlendMode(BlendMode::Additive);
+    EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 255));
+    top->setBlendMode(BlendMode::Alpha);
+    EXPECT_TRUE(isRgb(at(200, 200), 0, 0, 255));
+}
+
+TEST_F(RenderTest, ProgressBarShowsItsLeftPart) {
+    ProgressBar* bar = ProgressBar::create(red);
+    bar->setPosition(200, 200); // 150..250
+    layer->addChild(bar);
+    bar->setPercent(50);
+    EXPECT_TRUE(isRgb(at(170, 200), 255, 0, 0));
+    EXPECT_TRUE(isRgb(at(230, 200), 0, 0, 0));
+    bar->setPercent(0);
+    EXPECT_TRUE(isRgb(at(170, 200), 0, 0, 0));
+}
+
+TEST_F(RenderTest, TheFrameStretchesTheDesignAreaPerAxis) {
+    dropTarget();
+    makeTarget(480, 960);
+    sprite(red, 200, 200);
+    // 200,200 in design points is 100, 660 in these pixels.
+    EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
+    EXPECT_TRUE(isRgb(at(260, 200), 0, 0, 0));
+}
+
+TEST_F(RenderTest, PicturesLoadedWithoutARendererStillDraw) {
+    dropTarget();
+    Sprite* s = sprite(red, 200, 200);
+    EXPECT_EQ(s->contentSize(), Size(100, 100));
+    EXPECT_EQ(s->texture()->handle(), nullptr);
+    makeTarget(960, 640);
+    EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
+}
+
+TEST_F(RenderTest, TheFadeVeilsTheFrame) {
+    sprite(white, 480, 320);
+    Scene* next = Scene::create();
+    director().replaceScene(next, 0.5f);
+    for (int i = 0; i < 4; ++i) frame(); // 4/15 of the way: veil at 8/15 over the old scene
+    const SDL_Color c = at(480, 320);
+    EXPECT_NEAR(c.r, 255 * (1 - 8 / 15.f), 3);
+    frames(4); // new, empty scene under a falling veil
+    EXPECT_TRUE(isRgb(at(480, 320), 0, 0, 0));
+}
+
+TEST_F(RenderTest, TheOverlayDrawsOverTheScene) {
+    Sprite* top = sprite(red, 200, 200, 100);
+    top->setGlobalZOrder(100);
+    Sprite* over = Sprite::create(blue);
+    over->setPosition(200, 200);
+    director().setOverlay(over);
+    EXPECT_TRUE(isRgb(at(200, 200), 0, 0, 255));
+}
+
+TEST_F(RenderTest, QueueTakesArbitraryTriangles) {
+    RenderQueue queue;
+    queue.begin(Affine{1, 0, 0, -1, 0, 640});
+    const RenderQueue::Vertex tri[3] = {
+        {{100, 100}, {0, 255, 0, 255}, {}}, {{200, 100}, {0, 255, 0, 255}, {}}, {{100, 200}, {0, 255, 0, 255}, {}}};
+    queue.addTriangles(nullptr, BlendMode::Alpha, tri, 3);
+    EXPECT_EQ(queue.vertexCount(), 3u);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    queue.flush(renderer);
+    SDL_Rect r{120, 640 - 120, 1, 1};
+    Uint32 v = 0;
+    SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, &v, 4);
+    SDL_Color c;
+    SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
+    EXPECT_TRUE(isRgb(c, 0, 255, 0));
+}
+
+TEST_F(RenderTest, SameTextureDrawsBatchTogether) {
+    RenderQueue queue;
+    queue.begin(Affine{});
+    auto tex = director().textureCache().load(red);
+    for (int i = 0; i < 10; ++i)
+        queue.addQuad(tex.get(), BlendMode::Alpha, Affine{}, Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), {255, 255, 255, 255});
+    EXPECT_EQ(queue.batchCount(), 1u);
+    queue.setGlobalZ(2);
+    queue.addQuad(tex.get(), BlendMode::Alpha, Affine{}, Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), {255, 255, 255, 255});
+    EXPECT_EQ(queue.batchCount(), 2u);
+}
+
+} // namespace
