@@ -17,6 +17,7 @@ void RenderQueue::begin(const Affine& view) {
     view_ = view;
     z_ = 0.f;
     vertices_.clear();
+    indices_.clear();
     batches_.clear();
 }
 
@@ -25,17 +26,16 @@ SDL_Vertex RenderQueue::toPixels(Vec2 world, SDL_Color color, float u, float v) 
     return SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{u, v}};
 }
 
-RenderQueue::Batch& RenderQueue::batchFor(SDL_Texture* texture, BlendMode blend, std::uint32_t vertices) {
+void RenderQueue::extendBatch(SDL_Texture* texture, BlendMode blend, std::uint32_t indices) {
     // Consecutive draws with the same picture, blend and z become one call.
     if (!batches_.empty()) {
         Batch& last = batches_.back();
         if (last.texture == texture && last.blend == blend && last.z == z_) {
-            last.count += vertices;
-            return last;
+            last.count += indices;
+            return;
         }
     }
-    batches_.push_back({texture, blend, z_, std::uint32_t(vertices_.size()), vertices});
-    return batches_.back();
+    batches_.push_back({texture, blend, z_, std::uint32_t(indices_.size()), indices});
 }
 
 void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Affine& world, const Rect& local,
@@ -52,10 +52,13 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
     const SDL_Color c = sdlColor(color);
     // Pictures have their origin at the top left; local space has it at the bottom left.
     const float u0 = uv.minX(), u1 = uv.maxX(), vTop = uv.minY(), vBottom = uv.maxY();
-    const SDL_Vertex bl = toPixels(corners[0], c, u0, vBottom), br = toPixels(corners[1], c, u1, vBottom),
-                     tr = toPixels(corners[2], c, u1, vTop), tl = toPixels(corners[3], c, u0, vTop);
-    batchFor(handle, blend, 6);
-    vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+    extendBatch(handle, blend, 6);
+    const int base = int(vertices_.size());
+    vertices_.push_back(toPixels(corners[0], c, u0, vBottom));
+    vertices_.push_back(toPixels(corners[1], c, u1, vBottom));
+    vertices_.push_back(toPixels(corners[2], c, u1, vTop));
+    vertices_.push_back(toPixels(corners[3], c, u0, vTop));
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t count) {
@@ -63,19 +66,21 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
     if (!vertices || count == 0) return;
     SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
     if (texture && !handle) return;
-    batchFor(handle, blend, std::uint32_t(count));
+    extendBatch(handle, blend, std::uint32_t(count));
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
+        indices_.push_back(int(vertices_.size()));
         vertices_.push_back(toPixels(v.position, sdlColor(v.color), v.uv.x, v.uv.y));
     }
 }
 
 void RenderQueue::drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches,
-                              const std::vector<SDL_Vertex>& verts) {
+                              const std::vector<int>& indices) {
     for (const Batch& b : batches) {
         if (b.texture) SDL_SetTextureBlendMode(b.texture, sdlBlend(b.blend));
         else SDL_SetRenderDrawBlendMode(renderer, sdlBlend(b.blend));
-        SDL_RenderGeometry(renderer, b.texture, verts.data() + b.first, int(b.count), nullptr, 0);
+        SDL_RenderGeometry(renderer, b.texture, vertices_.data(), int(vertices_.size()), indices.data() + b.first,
+                           int(b.count));
     }
 }
 
@@ -83,20 +88,30 @@ void RenderQueue::flush(SDL_Renderer* renderer) {
     if (!renderer || batches_.empty()) return;
     auto byZ = [](const Batch& a, const Batch& b) { return a.z < b.z; };
     if (std::is_sorted(batches_.begin(), batches_.end(), byZ)) {
-        drawBatches(renderer, batches_, vertices_);
+        drawBatches(renderer, batches_, indices_);
     } else {
-        // Global z reorders whole batches; lay their vertices out again in the new order.
+        // Global z reorders whole batches: lay their indices out again in the new order,
+        // joining neighbours that now share a picture and blend.
         sorted_.assign(batches_.begin(), batches_.end());
         std::stable_sort(sorted_.begin(), sorted_.end(), byZ);
         reordered_.clear();
-        for (Batch& b : sorted_) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < sorted_.size(); ++i) {
+            Batch b = sorted_[i];
             const std::uint32_t first = std::uint32_t(reordered_.size());
-            reordered_.insert(reordered_.end(), vertices_.begin() + b.first, vertices_.begin() + b.first + b.count);
+            reordered_.insert(reordered_.end(), indices_.begin() + b.first, indices_.begin() + b.first + b.count);
+            if (kept > 0 && sorted_[kept - 1].texture == b.texture && sorted_[kept - 1].blend == b.blend) {
+                sorted_[kept - 1].count += b.count;
+                continue;
+            }
             b.first = first;
+            sorted_[kept++] = b;
         }
+        sorted_.resize(kept);
         drawBatches(renderer, sorted_, reordered_);
     }
     vertices_.clear();
+    indices_.clear();
     batches_.clear();
 }
 

@@ -47,20 +47,23 @@ private:
         SDL_Texture* texture;
         BlendMode blend;
         float z;
-        std::uint32_t first;
+        std::uint32_t first; // into the index list
         std::uint32_t count;
     };
     SDL_Vertex toPixels(Vec2 world, SDL_Color color, float u, float v) const;
-    Batch& batchFor(SDL_Texture* texture, BlendMode blend, std::uint32_t vertices);
-    void drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches, const std::vector<SDL_Vertex>& verts);
+    void extendBatch(SDL_Texture* texture, BlendMode blend, std::uint32_t indices);
+    void drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches, const std::vector<int>& indices);
 
     Affine view_;
     float z_ = 0.f;
+    // Quads are indexed (four corners, two triangles), which lets the software renderer
+    // spot upright rectangles and copy them instead of filling triangles.
     std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
     std::vector<Batch> batches_;
     // Scratch for passes whose global z reorders the batches.
     std::vector<Batch> sorted_;
-    std::vector<SDL_Vertex> reordered_;
+    std::vector<int> reordered_;
 };
 
 } // namespace engine

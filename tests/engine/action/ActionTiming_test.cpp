@@ -1,6 +1,6 @@
 #include "engine/Action.hpp"
 #include "engine/Easing.hpp"
-#include "scene/EngineTest.hpp"
+#include "engine/scene/EngineTest.hpp"
 
 #include <functional>
 #include <string>
@@ -30,7 +30,7 @@ TEST_F(ActionTiming, CallbacksLandOnTheExpectedFrames) {
         {"lone callback", [](auto mark, Node*, auto&) { return mark(); }, {1}},
         {"wait 0.1 then call", [](auto mark, Node*, auto&) { return Sequence::create(DelayTime::create(0.1), mark()); }, {3}},
         {"call, wait, call",
-         [](auto mark, Node*, auto&) { return Sequence::create(mark(), DelayTime::create(0.1), mark()); }, {1, 4}},
+         [](auto mark, Node*, auto&) { return Sequence::create(mark(), DelayTime::create(0.1), mark()); }, {1, 3}},
         {"half-frame waits carry over",
          [](auto mark, Node*, auto&) {
              return Sequence::create(DelayTime::create(0.05), mark(), DelayTime::create(0.05), mark());

@@ -1,5 +1,5 @@
 #include "engine/Node.hpp"
-#include "scene/EngineTest.hpp"
+#include "engine/scene/EngineTest.hpp"
 
 #include <vector>
 

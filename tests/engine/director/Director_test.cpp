@@ -2,7 +2,7 @@
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
-#include "scene/EngineTest.hpp"
+#include "engine/scene/EngineTest.hpp"
 
 #include <map>
 #include <string>

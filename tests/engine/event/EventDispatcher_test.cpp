@@ -1,6 +1,6 @@
 #include "engine/Events.hpp"
 #include "engine/Node.hpp"
-#include "scene/EngineTest.hpp"
+#include "engine/scene/EngineTest.hpp"
 
 #include <string>
 #include <vector>

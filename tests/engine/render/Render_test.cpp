@@ -3,7 +3,7 @@
 #include "engine/Sprite.hpp"
 #include "render/Render.hpp"
 #include "render/RenderQueue.hpp"
-#include "scene/EngineTest.hpp"
+#include "engine/scene/EngineTest.hpp"
 
 #include <SDL.h>
 

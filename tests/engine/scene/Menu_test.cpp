@@ -1,6 +1,6 @@
 #include "engine/Menu.hpp"
 #include "engine/Sprite.hpp"
-#include "scene/EngineTest.hpp"
+#include "engine/scene/EngineTest.hpp"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -26,6 +26,8 @@ protected:
         };
         director().eventDispatcher().addListenerWithFixedPriority(std::move(below), 1);
     }
+
+public:
     // Design points to view pixels: the frame is the design size, y flipped.
     void down(float x, float y) { director().eventDispatcher().touchBegan({x, 640 - y}); }
     void move(float x, float y) { director().eventDispatcher().touchMoved({x, 640 - y}); }

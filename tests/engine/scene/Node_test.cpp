@@ -7,7 +7,7 @@
 #include "engine/Sprite.hpp"
 #include "scene/AutoreleasePool.hpp"
 #include "scene/DrawOrder.hpp"
-#include "scene/EngineTest.hpp"
+#include "engine/scene/EngineTest.hpp"
 
 #include <cmath>
 
