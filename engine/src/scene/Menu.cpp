@@ -21,9 +21,8 @@ bool Menu::init(const std::vector<MenuItemImage*>& items) {
     return true;
 }
 
-Menu::~Menu() {
-    if (listener_) Director::instance().eventDispatcher().removeListener(listener_);
-}
+// The node's own teardown takes its listener.
+Menu::~Menu() = default;
 
 bool Menu::visibleInTree() const {
     for (const Node* n = this; n; n = n->parent())
@@ -89,7 +88,9 @@ void Menu::onEnter() {
 }
 
 void Menu::onExit() {
-    if (listener_) Director::instance().eventDispatcher().removeListener(listener_);
+    // By node, not by pointer: a removeAllListeners since entry may have freed ours, and
+    // a newer listener may live at its address.
+    if (listener_) Director::instance().eventDispatcher().removeListenersForNode(this);
     listener_ = nullptr;
     selected_ = nullptr;
     Node::onExit();

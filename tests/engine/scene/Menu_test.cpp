@@ -116,6 +116,17 @@ TEST_F(MenuTest, TheCallbackMayRemoveTheMenu) {
     EXPECT_EQ(reachedBelow, 1);
 }
 
+TEST_F(MenuTest, LeavingAfterAllListenersWentKeepsNewerOnes) {
+    director().eventDispatcher().removeAllListeners();
+    auto fresh = TouchListener::create();
+    fresh->onTouchBegan = [this](Touch&) { return ++reachedBelow > 0; };
+    director().eventDispatcher().addListenerWithFixedPriority(std::move(fresh), 1);
+    menu->removeFromParent();
+    EXPECT_EQ(director().eventDispatcher().listenerCount(), 1u);
+    down(100, 100);
+    EXPECT_EQ(reachedBelow, 1);
+}
+
 TEST_F(MenuTest, ChangingPicturesKeepsOneOfEach) {
     item->setNormalImage(Sprite::create(pressed));
     item->setPressedImage(Sprite::create(normal));
