@@ -1,0 +1,1 @@
+"""Heartmend's content generators: pictures, sounds, particles and scene files under assets/."""

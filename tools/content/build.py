@@ -1,0 +1,125 @@
+"""The output side of the generators: every file goes through one `Build`, which writes it under
+the assets root, rasterises pictures and renders sounds in parallel, and remembers what it made
+so that stale files can be swept and scene files can check the names they point at."""
+
+import concurrent.futures
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+
+from . import scene as scenes
+
+SEARCH_PATHS = ("Armatures", "misc", "scenes", "sounds", "promotion")
+
+
+class BuildError(Exception):
+    pass
+
+
+def run(cmd, **kw):
+    """Runs a tool; a failure stops the build with the tool's own message."""
+    done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw)
+    if done.returncode != 0:
+        raise BuildError("%s failed:\n%s" % (" ".join(cmd[:3]), done.stderr.decode(errors="replace")))
+    return done.stdout
+
+
+class Build:
+    def __init__(self, root, jobs=None):
+        self.root = os.path.abspath(root)
+        self.made = {}          # relative path -> kind
+        self.scenes = {}        # relative path -> scene document (for checks)
+        self.pictures = {}      # relative path -> (width, height)
+        self.work = tempfile.mkdtemp(prefix="heartmend-content-")
+        self.pool = concurrent.futures.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 4)
+        self.pending = []
+
+    # --- names ---------------------------------------------------------------------------
+
+    def resolve(self, name):
+        """The relative path the game finds `name` at (root first, then each search path),
+        among the files made so far; None when nothing matches."""
+        for candidate in [name] + ["%s/%s" % (p, name) for p in SEARCH_PATHS]:
+            if candidate in self.made:
+                return candidate
+        return None
+
+    def _claim(self, rel, kind):
+        if rel in self.made:
+            raise BuildError("%s is made twice" % rel)
+        top = rel.split("/", 1)[0]
+        if top not in SEARCH_PATHS:
+            raise BuildError("%s is outside the search-path folders" % rel)
+        self.made[rel] = kind
+        full = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        return full
+
+    def _write(self, full, data):
+        mode = "wb" if isinstance(data, bytes) else "w"
+        with open(full, mode, **({} if mode == "wb" else {"encoding": "utf-8", "newline": "\n"})) as f:
+            f.write(data)
+
+    # --- kinds of output -----------------------------------------------------------------
+
+    def picture(self, rel, svg):
+        """Rasterises `svg` (a look.Svg) to the PNG `rel` (RGBA, the Svg's pixel size)."""
+        full = self._claim(rel, "picture")
+        self.pictures[rel] = (svg.width, svg.height)
+        source = os.path.join(self.work, rel.replace("/", "__") + ".svg")
+        self._write(source, svg.render())
+        self.pending.append(self.pool.submit(
+            run, ["rsvg-convert", "--format=png", "-w", str(svg.width), "-h", str(svg.height),
+                  "-o", full, source]))
+        return rel
+
+    def scene(self, rel, document):
+        """Writes a scene file after checking it (names, tracks, embedded files)."""
+        full = self._claim(rel, "scene")
+        scenes.check(document, rel, self)
+        self.scenes[rel] = document
+        self._write(full, json.dumps(document, indent=1, ensure_ascii=False) + "\n")
+        return rel
+
+    def text(self, rel, content, kind="text"):
+        self._write(self._claim(rel, kind), content)
+        return rel
+
+    def sound(self, rel, render):
+        """`render(wav_path, work_dir)` makes a WAV; it is then encoded to the MP3 `rel`."""
+        full = self._claim(rel, "sound")
+        from . import audio
+        self.pending.append(self.pool.submit(audio.finish, render, full, self.work, rel))
+        return rel
+
+    def keep(self, rel):
+        """An empty marker file that keeps a folder in git."""
+        return self.text(rel, "", "marker")
+
+    # --- end -----------------------------------------------------------------------------
+
+    def finish(self):
+        errors = []
+        for job in self.pending:
+            try:
+                job.result()
+            except BuildError as e:
+                errors.append(str(e))
+        self.pool.shutdown()
+        shutil.rmtree(self.work, ignore_errors=True)
+        if errors:
+            raise BuildError("\n".join(errors))
+
+    def stale(self):
+        """Files under the root that this build did not make."""
+        out = []
+        for top in SEARCH_PATHS:
+            base = os.path.join(self.root, top)
+            for folder, _, files in os.walk(base):
+                for f in files:
+                    rel = os.path.relpath(os.path.join(folder, f), self.root).replace(os.sep, "/")
+                    if rel not in self.made:
+                        out.append(rel)
+        return sorted(out)

@@ -1,0 +1,10 @@
+"""The content units, in build order: a unit may embed or point at what earlier units made.
+A new screen adds its module to UNITS (see docs/content.md)."""
+
+import importlib
+
+UNITS = ["frame", "particles", "sounds", "cast", "splash"]
+
+
+def load():
+    return [importlib.import_module("content.units." + name) for name in UNITS]
