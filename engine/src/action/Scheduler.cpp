@@ -85,7 +85,7 @@ void Scheduler::updateTimers(double dt) {
             timers_[i].elapsed = std::max(0.0, timers_[i].elapsed - timers_[i].interval);
             auto fn = timers_[i].fn;
             fn(float(timers_[i].interval));
-            if (!timers_[i].target->isRunning()) break;
+            if (timers_[i].dead || !timers_[i].target->isRunning()) break;
         }
     }
     --updating_;

@@ -24,8 +24,10 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return std::uint8_t((uns
 
 void visit(Node* node, RenderQueue& queue, const Affine& parent, std::uint8_t opacity, Color3B color) {
     if (!node->isVisible()) return;
-    const Affine world = parent * node->nodeToParentTransform();
     const std::uint8_t o = multiply(opacity, node->opacity());
+    // Opacity multiplies down the tree: nothing under a transparent node can show.
+    if (o == 0) return;
+    const Affine world = parent * node->nodeToParentTransform();
     const Color3B own = node->color();
     const Color3B c{multiply(color.r, own.r), multiply(color.g, own.g), multiply(color.b, own.b)};
     const auto& kids = node->children();
