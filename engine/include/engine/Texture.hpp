@@ -8,7 +8,6 @@
 #include <unordered_set>
 
 struct SDL_Texture;
-struct SDL_Renderer;
 
 namespace engine {
 
@@ -35,7 +34,9 @@ public:
 
 private:
     mutable SDL_Texture* handle_;
-    mutable SDL_Renderer* owner_ = nullptr; // the renderer handle_ belongs to
+    // Which installed renderer handle_ belongs to (counted, so a new renderer at a
+    // reused address is still told apart).
+    mutable unsigned long long generation_ = 0;
     mutable bool failed_ = false;
     int width_;
     int height_;

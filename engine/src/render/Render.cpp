@@ -13,6 +13,7 @@ namespace engine::render {
 namespace {
 
 SDL_Renderer* gRenderer = nullptr;
+unsigned long long gGeneration = 1;
 
 // Reused every frame so that drawing does not allocate once warm.
 RenderQueue& frameQueue() {
@@ -48,7 +49,12 @@ void drawTree(Node* root, const Affine& view) {
 
 } // namespace
 
-void setRenderer(SDL_Renderer* renderer) { gRenderer = renderer; }
+void setRenderer(SDL_Renderer* renderer) {
+    if (renderer != gRenderer) ++gGeneration;
+    gRenderer = renderer;
+}
+
+unsigned long long rendererGeneration() { return gGeneration; }
 
 SDL_Renderer* renderer() { return gRenderer; }
 

@@ -12,6 +12,9 @@ namespace engine::render {
 // installs it here; null uninstalls it. Uninstall before destroying the renderer.
 void setRenderer(SDL_Renderer* renderer);
 SDL_Renderer* renderer();
+// Goes up whenever another renderer (or none) is installed; textures compare it to know
+// whether their handle still belongs to the renderer in use.
+unsigned long long rendererGeneration();
 
 // Clears to black, draws the scene on show, then the overlay, then the fade's black veil.
 void drawFrame(Director& director);

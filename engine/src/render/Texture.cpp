@@ -10,20 +10,20 @@
 namespace engine {
 
 Texture::Texture(SDL_Texture* handle, int width, int height, std::string file)
-    : handle_(handle), owner_(handle ? render::renderer() : nullptr), width_(width), height_(height),
+    : handle_(handle), generation_(handle ? render::rendererGeneration() : 0), width_(width), height_(height),
       file_(std::move(file)) {}
 
 Texture::~Texture() {
     // A texture of a renderer that is gone was freed with it.
-    if (handle_ && owner_ && owner_ == render::renderer()) SDL_DestroyTexture(handle_);
+    if (handle_ && generation_ == render::rendererGeneration()) SDL_DestroyTexture(handle_);
 }
 
 SDL_Texture* Texture::drawHandle() const {
     SDL_Renderer* r = render::renderer();
     if (!r) return nullptr;
-    if (handle_ && owner_ == r) return handle_;
+    if (handle_ && generation_ == render::rendererGeneration()) return handle_;
     handle_ = nullptr;
-    owner_ = nullptr;
+    generation_ = 0;
     if (failed_ || path_.empty()) return nullptr;
     SDL_Surface* surface = IMG_Load(path_.c_str());
     if (surface) {
@@ -35,7 +35,7 @@ SDL_Texture* Texture::drawHandle() const {
         logError("can't make a texture of picture '%s': %s", file_.c_str(), SDL_GetError());
         return nullptr;
     }
-    owner_ = r;
+    generation_ = render::rendererGeneration();
     return handle_;
 }
 

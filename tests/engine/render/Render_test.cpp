@@ -184,6 +184,16 @@ TEST_F(RenderTest, PicturesLoadedWithoutARendererStillDraw) {
     EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
 }
 
+TEST_F(RenderTest, ANewRendererGetsItsOwnTextures) {
+    sprite(red, 200, 200);
+    EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
+    for (int i = 0; i < 3; ++i) { // a fresh renderer may well reuse the old one's address
+        dropTarget();
+        makeTarget(960, 640);
+        EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0)) << i;
+    }
+}
+
 TEST_F(RenderTest, TheFadeVeilsTheFrame) {
     sprite(white, 480, 320);
     Scene* next = Scene::create();
