@@ -46,7 +46,8 @@ private:
 };
 
 // Holds image items and claims a touch that starts on a visible, enabled item; a hidden or
-// disabled menu lets every touch through.
+// disabled menu lets every touch through. It covers the design area from its position (its
+// bottom-left corner, (0, 0) at first), so item positions read as positions in its parent.
 class Menu : public Node {
 public:
     static Menu* create(std::initializer_list<MenuItemImage*> items);
