@@ -2,7 +2,15 @@
 
 #include "engine/Application.hpp"
 
-#ifndef HEARTMEND_NATIVE_LIBRARY
+#ifdef HEARTMEND_NATIVE_LIBRARY
+#include "engine/NativeMain.hpp"
+
+// The library build: the JVM's HeartmendNative.run(args) lands here.
+int heartmendNativeMain(int argc, char** argv) {
+    AppDelegate app;
+    return engine::runApplication(argc, argv, app);
+}
+#else
 int main(int argc, char** argv) {
     AppDelegate app;
     return engine::runApplication(argc, argv, app);

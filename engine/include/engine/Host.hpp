@@ -9,7 +9,7 @@ namespace engine::host {
 // the window, nothing when headless). Messages are opaque text here.
 
 // Hands a message to the host: through JNI when running inside a JVM, else to the
-// installed desktop host, else nowhere.
+// installed desktop host, else nowhere. Traces `send`; never throws.
 void send(const std::string& text);
 
 // The desktop host's inbox; null uninstalls it.
@@ -20,7 +20,9 @@ void setReceiver(std::function<void(const std::string&)> receiver);
 
 // Queues an incoming message from any thread.
 void post(std::string text);
-// Delivers queued messages to the receiver; the director calls it at the start of a frame.
+// Delivers the messages queued so far to the receiver, oldest first, tracing `recv` for each;
+// the director calls it at the start of a frame. Messages posted during delivery wait for the
+// next pump, and without a receiver they wait until one is set. Main thread only.
 void pump();
 
 // True while the native library runs inside a JVM.
