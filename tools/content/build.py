@@ -77,8 +77,8 @@ class Build:
 
     def scene(self, rel, document):
         """Writes a scene file after checking it (names, tracks, embedded files)."""
-        full = self._claim(rel, "scene")
         scenes.check(document, rel, self)
+        full = self._claim(rel, "scene")
         self.scenes[rel] = document
         self._write(full, json.dumps(document, indent=1, ensure_ascii=False) + "\n")
         return rel

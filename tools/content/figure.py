@@ -408,16 +408,19 @@ def draw_shoe(side, k, colour=None):
 # --- props the cast hold ------------------------------------------------------------------
 
 def draw_flower(k):
-    x, y = 66, -190
-    out = L.path("M%s %s Q%s %s %s %s" % (x - 4, y + 18, x, y - 10, x + 4, y - 38), None,
-                 L.MINT_DEEP, 5)
-    out += L.ellipse(x + 12, y - 8, 9, 5, L.MINT, L.OUTLINE, 2.5,
-                     extra='transform="rotate(-30 %s %s)"' % (x + 12, y - 8))
+    # held in the fist, leaning out so the bloom clears the arm
+    x, y = 62, -178
+    hx, hy = x + 30, y - 44
+    out = L.path("M%s %s Q%s %s %s %s" % (x - 6, y + 10, x + 14, y - 14, hx - 4, hy + 8), None,
+                 L.OUTLINE, 8)
+    out += L.path("M%s %s Q%s %s %s %s" % (x - 6, y + 10, x + 14, y - 14, hx - 4, hy + 8), None,
+                  L.MINT_DEEP, 4)
+    out += L.ellipse(x + 18, y - 16, 9, 5, L.MINT, L.OUTLINE, 2.5,
+                     extra='transform="rotate(-50 %s %s)"' % (x + 18, y - 16))
     for i in range(5):
         a = math.radians(i * 72 - 90)
-        out += L.circle(x + 4 + 11 * math.cos(a), y - 44 + 11 * math.sin(a), 9, L.PINK,
-                        L.OUTLINE, 2.5)
-    out += L.circle(x + 4, y - 44, 7, L.BUTTER, L.OUTLINE, 2.5)
+        out += L.circle(hx + 11 * math.cos(a), hy + 11 * math.sin(a), 9, L.PINK, L.OUTLINE, 2.5)
+    out += L.circle(hx, hy, 7, L.BUTTER, L.OUTLINE, 2.5)
     return [], out
 
 
@@ -474,7 +477,7 @@ PARTS = {
     "Rightleg2": Part((0, -122, 40, -10), lambda k: draw_shin(1, k)),
     "leftleg3": Part((-50, -38, 4, 2), lambda k: draw_shoe(-1, k)),
     "Rightleg3": Part((-4, -38, 50, 2), lambda k: draw_shoe(1, k)),
-    "flower2": Part((44, -270, 90, -168), draw_flower),
+    "flower2": Part((48, -244, 114, -160), draw_flower),
     "Bag": Part((36, -198, 88, -122), draw_bag),
     "guitar": Part((-104, -312, 56, -154), draw_guitar),
 }
