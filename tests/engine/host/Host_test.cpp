@@ -115,6 +115,8 @@ struct DuringDelivery {
     Texts afterSecondPump;
 };
 
+void PrintTo(const DuringDelivery& c, std::ostream* os) { *os << c.name; }
+
 class HostReentryTest : public HostTest, public ::testing::WithParamInterface<DuringDelivery> {};
 
 TEST_P(HostReentryTest, KeepsOrder) {
