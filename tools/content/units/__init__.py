@@ -3,7 +3,8 @@ A new screen adds its module to UNITS (see docs/content.md)."""
 
 import importlib
 
-UNITS = ["frame", "particles", "sounds", "cast", "splash"]
+UNITS = ["frame", "particles", "sounds", "cast", "splash",
+         "navigation", "host"]
 
 
 def load():
