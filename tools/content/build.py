@@ -3,7 +3,6 @@ the assets root, rasterises pictures and renders sounds in parallel, and remembe
 so that stale files can be swept and scene files can check the names they point at."""
 
 import concurrent.futures
-import json
 import os
 import shutil
 import subprocess
@@ -80,7 +79,7 @@ class Build:
         scenes.check(document, rel, self)
         full = self._claim(rel, "scene")
         self.scenes[rel] = document
-        self._write(full, json.dumps(document, indent=1, ensure_ascii=False) + "\n")
+        self._write(full, scenes.dumps(document))
         return rel
 
     def text(self, rel, content, kind="text"):

@@ -3,6 +3,7 @@ keep every written file loadable (distinct sibling names, tracks that reach a no
 eases, pictures and embedded files that exist)."""
 
 import copy
+import json
 
 EASES = {"linear", "sineIn", "sineOut", "sineInOut", "quadIn", "quadOut", "quadInOut",
          "cubicIn", "cubicOut", "cubicInOut", "backIn", "backOut", "backInOut", "bounceIn",
@@ -219,6 +220,23 @@ def document(tree, timeline=None):
     if timeline is not None and (timeline.animations or timeline.tracks):
         out["timeline"] = timeline.document()
     return out
+
+
+def dumps(doc, indent=1, width=96):
+    """JSON text with short arrays and objects (positions, keyframes) kept on one line, so a
+    change to content reads as a small diff."""
+    def enc(v, depth):
+        flat = json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
+        if not isinstance(v, (dict, list)) or (len(flat) + depth * indent <= width
+                                                and not (isinstance(v, dict) and "children" in v)):
+            return flat
+        pad, inner = " " * (indent * depth), " " * (indent * (depth + 1))
+        if isinstance(v, list):
+            items = [inner + enc(x, depth + 1) for x in v]
+            return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+        items = [inner + json.dumps(k) + ": " + enc(x, depth + 1) for k, x in v.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    return enc(doc, 0) + "\n"
 
 
 def copy_tree(tree):
