@@ -6,9 +6,9 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
 import java.util.concurrent.ConcurrentHashMap;
+import java.util.concurrent.ExecutionException;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
-import java.util.concurrent.TimeUnit;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -33,7 +33,11 @@ public final class BridgeRecorder implements AndroidNDKHelper.MessageHandler {
         return this;
     }
 
-    /** When the game sends a message named {@code name}, hand it {@code reply} from another thread. */
+    /**
+     * When the game sends a message named {@code name}, hand it {@code reply} from another
+     * thread. The send waits until the reply is queued, so the game gets it on its next frame
+     * and a headless run stays repeatable to the frame.
+     */
     public void answer(String name, String reply) {
         answers.put(name, reply);
     }
@@ -46,7 +50,14 @@ public final class BridgeRecorder implements AndroidNDKHelper.MessageHandler {
         }
         String name = nameOf(json);
         String reply = name == null ? null : answers.get(name);
-        if (reply != null) answerer.execute(() -> AndroidNDKHelper.CPPNativeCallHandler(reply));
+        if (reply == null) return;
+        try {
+            answerer.submit(() -> AndroidNDKHelper.CPPNativeCallHandler(reply)).get();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        } catch (ExecutionException e) {
+            throw new IllegalStateException("answering " + name + " failed", e.getCause());
+        }
     }
 
     /** The "calling_method_name" of a message, or null. */
@@ -73,9 +84,8 @@ public final class BridgeRecorder implements AndroidNDKHelper.MessageHandler {
         }
     }
 
-    /** Waits until the answers asked for so far have been handed to the game. */
-    public void finishAnswers() throws InterruptedException {
-        answerer.shutdown();
-        answerer.awaitTermination(1, TimeUnit.MINUTES);
+    /** Stops the answering thread. */
+    public void close() {
+        answerer.shutdownNow();
     }
 }

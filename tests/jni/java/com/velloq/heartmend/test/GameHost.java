@@ -11,7 +11,8 @@ import java.util.List;
 /**
  * Runs the game inside this JVM as the Java part would, for tests:
  *   GameHost [--answer NAME REPLY]... [--record FILE] -- GAME-ARGUMENTS...
- * --answer: when the game sends a message named NAME, hand it REPLY from another thread.
+ * --answer: when the game sends a message named NAME, hand it REPLY from another thread
+ *           (queued before the send returns: the game reads it on its next frame).
  * --record: afterwards, write every message the game sent to FILE, one a line.
  * Exits with the game's status (2 on a bad command line).
  */
@@ -36,7 +37,7 @@ public final class GameHost {
         }
         for (++i; i < args.length; ++i) game.add(args[i]);
         int status = HeartmendNative.run(game.toArray(new String[0]));
-        recorder.finishAnswers();
+        recorder.close();
         if (record != null) Files.write(Path.of(record), recorder.messages(), StandardCharsets.UTF_8);
         System.exit(status);
     }
