@@ -31,8 +31,11 @@ def make(build):
     build.sound("sounds/bg.mp3", MENU_TUNE)
     build.sound("sounds/welcome.mp3", A.voice("Welcome to Heartmend!", A.NARRATOR))
     build.sound("sounds/startSP.mp3", A.chime(("G4", "C5", "E5", "G5"), 0.1, 1.0))
-    build.sound("sounds/when-sparkles-drop.mp3", A.sparkle())
+    # sparkles falling: the twinkle run downwards, slower, so it reads as a cascade
+    build.sound("sounds/when-sparkles-drop.mp3", A.sparkle(
+        ("G7", "E7", "C7", "A6", "G6", "E6", "C6", "G5"), 0.085))
+    # the fanfare, with the girl's cheer over it
     build.sound("sounds/congratulation.mp3", A.layered(
         A.chime(("C5", "E5", "G5", "C6", "E6"), 0.11, 1.3), A.sparkle(("C7", "E7", "G7")),
-        delays=[0, 0.45]))
+        A.voice("Congratulations!", A.GIRL), delays=[0, 0.45, 0.35]))
     build.sound("sounds/drag-piece.mp3", A.pop())
