@@ -135,14 +135,14 @@ def exit_dialog(build):
     s = Screen(build, "exitMenu.csb", "exitMenu")
     s.add(sprite("dim", s.picture("dim", dim()), (480, 320), scale=[10, 10], opacity=0),
           node("text", TEXT_CLOSED, [
-              sprite("board", s.picture("board", K.card(520, 320, L.CREAM, L.PINK)), (480, 318)),
-              sprite("icon", s.picture("heart", mended_heart()), (480, 492)),
+              sprite("board", s.picture("board", K.card(520, 280, L.CREAM, L.PINK)), (480, 326)),
+              sprite("icon", s.picture("heart", mended_heart()), (480, 476)),
               # shown 80 higher: the game lifts it when it builds the dialog
               sprite("Sprite_1", s.picture("question", K.label("Leave Heartmend?", 40)),
-                     (480, 320)),
+                     (480, 300)),
               sprite("yes", s.picture("yes", K.pill(170, 72, L.MINT_DEEP, "Yes", 32)),
-                     (385, 222)),
-              sprite("no", s.picture("no", K.pill(170, 72, L.ROSE, "No", 32)), (575, 222)),
+                     (385, 258)),
+              sprite("no", s.picture("no", K.pill(170, 72, L.ROSE, "No", 32)), (575, 258)),
           ], size=[960, 640], anchor=[0.5, 0.5], opacity=0))
     come = s.animation("exitIn", 24)
     come.keys("text", "position", [(0, list(TEXT_CLOSED)), (1, list(TEXT_OPEN)),
