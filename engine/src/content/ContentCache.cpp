@@ -1,0 +1,78 @@
+#include "content/ContentCache.hpp"
+
+#include "content/ParticleParser.hpp"
+#include "content/ReportOnce.hpp"
+#include "content/SceneParser.hpp"
+#include "engine/Files.hpp"
+
+namespace engine::content {
+
+ContentCache& ContentCache::instance() {
+    static ContentCache cache;
+    return cache;
+}
+
+std::string missingFileKey(const char* kind, const std::string& file) {
+    return std::string("missing ") + kind + " '" + file + "'";
+}
+
+template <class Def, class Parse>
+std::shared_ptr<const Def> ContentCache::load(std::unordered_map<std::string, std::shared_ptr<const Def>>& cache,
+                                              const std::string& file, const std::string& context, const char* kind,
+                                              Parse parse) {
+    const std::string path = file.empty() ? std::string() : Files::instance().fullPath(file);
+    const std::string lead = context.empty() ? std::string() : context + ": ";
+    if (path.empty()) {
+        const std::string key = missingFileKey(kind, file);
+        ReportOnce::instance().report(key, lead + key);
+        return nullptr;
+    }
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<const Def> def;
+    const std::string name = std::string(kind) + " '" + file + "'";
+    if (auto text = Files::instance().readFile(path)) {
+        auto result = parse(*text);
+        for (const std::string& p : result.problems()) ReportOnce::instance().report(name + ": " + p);
+        if (result.def()) def = std::make_shared<const Def>(std::move(*result.def()));
+    } else {
+        ReportOnce::instance().report(lead + "can't read " + name + " (" + path + ")");
+    }
+    // Broken files are remembered too, so they are not read and reported again.
+    cache.emplace(path, def);
+    return def;
+}
+
+namespace {
+
+struct SceneResult {
+    SceneParse parse;
+    const std::vector<std::string>& problems() const { return parse.problems; }
+    std::optional<SceneDef>& def() { return parse.scene; }
+};
+
+struct ParticleResult {
+    ParticleParse parse;
+    const std::vector<std::string>& problems() const { return parse.problems; }
+    std::optional<ParticleDef>& def() { return parse.def; }
+};
+
+} // namespace
+
+std::shared_ptr<const SceneDef> ContentCache::scene(const std::string& file, const std::string& context) {
+    return load(scenes_, file, context, "scene file", [](const std::string& text) {
+        return SceneResult{parseScene(text)};
+    });
+}
+
+std::shared_ptr<const ParticleDef> ContentCache::particles(const std::string& file, const std::string& context) {
+    return load(particles_, file, context, "particle file", [](const std::string& text) {
+        return ParticleResult{parseParticles(text)};
+    });
+}
+
+void ContentCache::clear() {
+    scenes_.clear();
+    particles_.clear();
+}
+
+} // namespace engine::content

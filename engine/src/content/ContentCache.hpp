@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/ParticleDef.hpp"
+#include "content/SceneDef.hpp"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine::content {
+
+// Parsed scene and particle files by full path: a file is read once however often it is
+// built (a character in every scene). Problems are reported once, on the first read.
+class ContentCache {
+public:
+    static ContentCache& instance();
+
+    // Null when the file is missing or not a scene file; `context` leads the error line
+    // ("scene file 'A.csb': node 'A/Girl'") so that it says who asked.
+    std::shared_ptr<const SceneDef> scene(const std::string& file, const std::string& context = {});
+    std::shared_ptr<const ParticleDef> particles(const std::string& file, const std::string& context = {});
+    void clear();
+
+private:
+    template <class Def, class Parse>
+    std::shared_ptr<const Def> load(std::unordered_map<std::string, std::shared_ptr<const Def>>& cache,
+                                    const std::string& file, const std::string& context, const char* kind,
+                                    Parse parse);
+
+    std::unordered_map<std::string, std::shared_ptr<const SceneDef>> scenes_;
+    std::unordered_map<std::string, std::shared_ptr<const ParticleDef>> particles_;
+};
+
+// The error line for a file that is not there, and the key it is reported under.
+std::string missingFileKey(const char* kind, const std::string& file);
+
+} // namespace engine::content

@@ -1,0 +1,223 @@
+#include "content/ParticleParser.hpp"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace engine::content {
+namespace {
+
+// Far beyond any effect, and small enough that no sum over a frame overflows a float.
+constexpr float kNumberLimit = 1e7f;
+constexpr int kMaxParticles = 10000;
+constexpr float kMaxRate = 10000.f;
+
+struct XmlDocFree {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+
+bool isElement(const xmlNode* n, const char* name) {
+    return n && n->type == XML_ELEMENT_NODE && !std::strcmp(reinterpret_cast<const char*>(n->name), name);
+}
+
+const xmlNode* nextElement(const xmlNode* n) {
+    while (n && n->type != XML_ELEMENT_NODE) n = n->next;
+    return n;
+}
+
+std::string textOf(const xmlNode* n) {
+    std::string out;
+    for (const xmlNode* c = n->children; c; c = c->next)
+        if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
+            out += reinterpret_cast<const char*>(c->content);
+    return out;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+// <real> or <integer> holding a finite number of sane size.
+bool readNumber(const xmlNode* n, float& out) {
+    if (!isElement(n, "real") && !isElement(n, "integer")) return false;
+    const std::string t = trimmed(textOf(n));
+    double d = 0;
+    const char* begin = t.data();
+    if (!t.empty() && *begin == '+') ++begin;
+    auto [end, ec] = std::from_chars(begin, t.data() + t.size(), d);
+    if (ec != std::errc() || end != t.data() + t.size() || t.empty()) return false;
+    if (!std::isfinite(d) || std::fabs(d) > kNumberLimit) return false;
+    out = float(d);
+    return true;
+}
+
+class ParticleParser {
+public:
+    explicit ParticleParser(std::vector<std::string>& problems) : problems_(problems) {}
+    std::optional<ParticleDef> parse(std::string_view text);
+
+private:
+    void entry(const std::string& key, const xmlNode* value, ParticleDef& def);
+    void number(const std::string& key, const xmlNode* value, float& out, float min, float max);
+    void color(const std::string& key, const xmlNode* value, Rgba& out);
+    void problem(const std::string& key, const std::string& what) { problems_.push_back("'" + key + "': " + what); }
+
+    std::vector<std::string>& problems_;
+};
+
+std::optional<ParticleDef> ParticleParser::parse(std::string_view text) {
+    if (text.size() > INT_MAX) {
+        problems_.push_back("file too large");
+        return std::nullopt;
+    }
+    xmlResetLastError();
+    // No network, no external DTD, no entity expansion: the file is data only.
+    std::unique_ptr<xmlDoc, XmlDocFree> doc(xmlReadMemory(text.data(), int(text.size()), "particles.plist", nullptr,
+                                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc) {
+        const xmlError* e = xmlGetLastError();
+        std::string why = e && e->message ? trimmed(e->message) : "unreadable";
+        problems_.push_back("not XML: " + (e ? "line " + std::to_string(e->line) + ": " : std::string()) + why);
+        return std::nullopt;
+    }
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    const xmlNode* dict = isElement(root, "plist") ? nextElement(root->children) : nullptr;
+    if (!isElement(dict, "dict")) {
+        problems_.push_back("not a property list holding a dict");
+        return std::nullopt;
+    }
+    ParticleDef def;
+    for (const xmlNode* n = nextElement(dict->children); n; n = nextElement(n->next)) {
+        if (!isElement(n, "key")) {
+            problems_.push_back(std::string("<") + reinterpret_cast<const char*>(n->name) + "> where a <key> belongs");
+            continue;
+        }
+        const std::string key = trimmed(textOf(n));
+        const xmlNode* value = nextElement(n->next);
+        if (!value || isElement(value, "key")) {
+            problem(key, "no value");
+            continue;
+        }
+        entry(key, value, def);
+        n = value;
+    }
+    return def;
+}
+
+void ParticleParser::number(const std::string& key, const xmlNode* value, float& out, float min, float max) {
+    float v = 0;
+    if (!readNumber(value, v)) {
+        problem(key, "not a number; the default is used");
+        return;
+    }
+    if (v < min || v > max) {
+        problem(key, "out of range; kept within " + std::to_string(int(min)) + ".." + std::to_string(int(max)));
+        v = std::clamp(v, min, max);
+    }
+    out = v;
+}
+
+void ParticleParser::color(const std::string& key, const xmlNode* value, Rgba& out) {
+    float c[4];
+    int count = 0;
+    bool ok = isElement(value, "array");
+    for (const xmlNode* n = ok ? nextElement(value->children) : nullptr; n && ok; n = nextElement(n->next)) {
+        ok = count < 4 && readNumber(n, c[count]);
+        ++count;
+    }
+    if (!ok || count != 4) {
+        problem(key, "not an array of 4 numbers; the default is used");
+        return;
+    }
+    bool clamped = false;
+    for (float& v : c) {
+        clamped = clamped || v < 0.f || v > 1.f;
+        v = std::clamp(v, 0.f, 1.f);
+    }
+    if (clamped) problem(key, "components out of 0..1; clamped");
+    out = {c[0], c[1], c[2], c[3]};
+}
+
+void ParticleParser::entry(const std::string& key, const xmlNode* value, ParticleDef& def) {
+    const float big = kNumberLimit;
+    struct Field {
+        const char* key;
+        float* out;
+        float min, max;
+    };
+    const Field fields[] = {
+        {"life", &def.life, 0, big},
+        {"lifeVariance", &def.lifeVariance, 0, big},
+        {"speed", &def.speed, -big, big},
+        {"speedVariance", &def.speedVariance, 0, big},
+        {"angle", &def.angle, -big, big},
+        {"angleVariance", &def.angleVariance, 0, big},
+        {"gravityX", &def.gravityX, -big, big},
+        {"gravityY", &def.gravityY, -big, big},
+        {"positionVarianceX", &def.positionVarianceX, 0, big},
+        {"positionVarianceY", &def.positionVarianceY, 0, big},
+        {"startSize", &def.startSize, 0, big},
+        {"startSizeVariance", &def.startSizeVariance, 0, big},
+        {"endSize", &def.endSize, 0, big},
+        {"endSizeVariance", &def.endSizeVariance, 0, big},
+        {"startSpin", &def.startSpin, -big, big},
+        {"endSpin", &def.endSpin, -big, big},
+        {"emissionRate", &def.emissionRate, 0, kMaxRate},
+    };
+    for (const Field& f : fields) {
+        if (key == f.key) {
+            number(key, value, *f.out, f.min, f.max);
+            return;
+        }
+    }
+    if (key == "duration") {
+        float d = def.duration;
+        number(key, value, d, -big, big);
+        if (d < 0 && d != -1.f) problem(key, "below 0 and not -1; endless");
+        def.duration = d < 0 ? -1.f : d;
+    } else if (key == "maxParticles") {
+        float m = float(def.maxParticles);
+        if (!isElement(value, "integer")) problem(key, "not an <integer>; the default is used");
+        else number(key, value, m, 0, float(kMaxParticles));
+        def.maxParticles = int(m);
+    } else if (key == "startColor") {
+        color(key, value, def.startColor);
+    } else if (key == "startColorVariance") {
+        color(key, value, def.startColorVariance);
+    } else if (key == "endColor") {
+        color(key, value, def.endColor);
+    } else if (key == "endColorVariance") {
+        color(key, value, def.endColorVariance);
+    } else if (key == "blendMode") {
+        const std::string mode = isElement(value, "string") ? trimmed(textOf(value)) : "";
+        if (mode == "alpha") def.blend = BlendMode::Alpha;
+        else if (mode == "additive") def.blend = BlendMode::Additive;
+        else problem(key, "not \"alpha\" or \"additive\"; alpha is used");
+    } else if (key == "picture") {
+        const std::string file = isElement(value, "string") ? trimmed(textOf(value)) : "";
+        if (file.empty() || file.find('\0') != std::string::npos) problem(key, "not a picture file name");
+        else def.picture = file;
+    } else {
+        problem(key, "unknown key");
+    }
+}
+
+} // namespace
+
+ParticleParse parseParticles(std::string_view text) {
+    ParticleParse result;
+    ParticleParser parser(result.problems);
+    result.def = parser.parse(text);
+    return result;
+}
+
+} // namespace engine::content
