@@ -134,6 +134,11 @@ public:
     void keyReleased(KeyCode code);
     void acceleration(const Acceleration& a);
     void setAccelerometerEnabled(bool e) { accelerometer_ = e; }
+
+    // Asked before every listener, even during a fade, with the world point of a new touch;
+    // a touch it takes (true) goes nowhere else, moves and end included. It outlives
+    // removeAllListeners: the host's own screens sit above whatever the game does.
+    void setTouchInterceptor(std::function<bool(Vec2 worldPoint)> interceptor) { interceptor_ = std::move(interceptor); }
     bool isAccelerometerEnabled() const { return accelerometer_; }
 
 private:
@@ -150,6 +155,8 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<TouchListener*> claimed_;
     Vec2 touchStart_;
+    std::function<bool(Vec2)> interceptor_;
+    bool intercepted_ = false;
     bool enabled_ = true;
     bool accelerometer_ = false;
     int dispatching_ = 0;

@@ -280,6 +280,7 @@ void Director::reset() {
     dispatcher_.removeAllListeners();
     dispatcher_.setEnabled(true);
     dispatcher_.setAccelerometerEnabled(false);
+    dispatcher_.setTouchInterceptor(nullptr);
     textures_.removeAllTextures();
     s.captures.clear();
     s.captured.clear();

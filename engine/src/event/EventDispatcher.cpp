@@ -131,7 +131,8 @@ std::vector<EventDispatcher::Entry*> EventDispatcher::orderFor(EventListener::Ty
 }
 
 void EventDispatcher::touchBegan(Vec2 viewPoint) {
-    if (!enabled_) return;
+    intercepted_ = interceptor_ && interceptor_(Director::instance().convertToGL(viewPoint));
+    if (intercepted_ || !enabled_) return;
     claimed_.clear();
     touchStart_ = viewPoint;
     Touch touch(0, viewPoint, viewPoint);
@@ -151,6 +152,10 @@ void EventDispatcher::touchBegan(Vec2 viewPoint) {
 }
 
 void EventDispatcher::finishTouch(Phase phase, Vec2 viewPoint) {
+    if (intercepted_) {
+        if (phase != Phase::Moved) intercepted_ = false;
+        return;
+    }
     if (!enabled_) return;
     Touch touch(0, viewPoint, touchStart_);
     std::vector<TouchListener*> claimers = claimed_;
