@@ -4,6 +4,7 @@
 
 class AppDelegate : public engine::AppDelegate {
 public:
+    engine::SurfaceAttributes surfaceAttributes() const override;
     bool applicationStart() override;
     void enterBackground() override;
     void enterForeground() override;

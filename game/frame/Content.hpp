@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace engine {
+class Node;
+class ParticleSystem;
+class ProgressBar;
+class Sprite;
+class Timeline;
+} // namespace engine
+
+// How screens reach their scene files. A name the file lacks is reported once and answered
+// with a harmless stand-in, so a broken content file never takes the game down.
+namespace content {
+
+engine::Node* load(const std::string& file);
+// A new timeline of the file, run on the node (the node owns it).
+engine::Timeline* timeline(engine::Node* node, const std::string& file);
+// One level down, by name.
+engine::Node* child(engine::Node* parent, const char* name);
+// Several levels down, one name a level.
+engine::Node* path(engine::Node* parent, std::initializer_list<const char*> names);
+engine::ParticleSystem* particles(engine::Node* parent, const char* name);
+engine::ProgressBar* progressBar(engine::Node* parent, const char* name);
+
+} // namespace content

@@ -1,0 +1,254 @@
+#include "frame/DesktopHost.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/Director.hpp"
+#include "engine/Files.hpp"
+#include "engine/Host.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressBar.hpp"
+#include "engine/Sprite.hpp"
+
+#include <jansson.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr float kVideoSeconds = 5.f;
+constexpr double kInterstitialSeconds = 4.0;
+constexpr double kToastSeconds = 2.5;
+// A phone banner is about a tenth of the screen's height.
+constexpr float kBannerShare = 0.1f;
+
+std::unique_ptr<DesktopHost> gHost;
+
+std::string messageName(const std::string& text, json_t** params) {
+    json_error_t error;
+    json_t* root = json_loadb(text.data(), text.size(), 0, &error);
+    std::string name;
+    if (json_t* n = root ? json_object_get(root, "calling_method_name") : nullptr; json_is_string(n)) {
+        name = json_string_value(n);
+    }
+    if (params) *params = nullptr;
+    json_decref(root);
+    return name;
+}
+
+std::string picturesFolder() {
+    if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && *dir) return dir;
+    const char* home = std::getenv("HOME");
+    std::string base = home && *home ? home : ".";
+    // The desktop's own setting, when it names one.
+    std::ifstream dirs(base + "/.config/user-dirs.dirs");
+    for (std::string line; std::getline(dirs, line);) {
+        const std::string key = "XDG_PICTURES_DIR=\"";
+        if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0) value = base + value.substr(5);
+        if (!value.empty()) return value;
+    }
+    return base + "/Pictures";
+}
+
+engine::Sprite* fullScreen(engine::Node* root, const char* picture, int z) {
+    auto* s = engine::Sprite::create(picture);
+    s->setPosition(480, 320);
+    s->setVisible(false);
+    root->addChild(s, z);
+    return s;
+}
+
+} // namespace
+
+DesktopHost::DesktopHost() = default;
+
+void DesktopHost::install() {
+    gHost.reset(new DesktopHost());
+    gHost->build();
+    engine::host::setDesktopHost([](const std::string& text) {
+        if (gHost) gHost->receive(text);
+    });
+    engine::Director::instance().eventDispatcher().setTouchInterceptor(
+        [](engine::Vec2 world) { return gHost && gHost->touchBegan(world); });
+}
+
+DesktopHost* DesktopHost::instance() { return gHost.get(); }
+
+void DesktopHost::build() {
+    root_ = engine::Node::create();
+    root_->setContentSize({960, 640});
+    engine::Director::instance().setOverlay(root_);
+
+    banner_ = engine::Sprite::create("host/banner.png");
+    banner_->setAnchorPoint({0.5f, 1.f});
+    banner_->setPosition(480, 640);
+    banner_->setVisible(false);
+    root_->addChild(banner_, 1);
+
+    interstitial_ = fullScreen(root_, "host/interstitial.png", 2);
+    video_ = fullScreen(root_, "host/video.png", 3);
+    auto* track = engine::Sprite::create("host/barBack.png");
+    track->setPosition(480, 90);
+    video_->addChild(track);
+    videoBar_ = engine::ProgressBar::create("host/bar.png");
+    videoBar_->setPosition(480, 90);
+    videoBar_->setPercent(0);
+    video_->addChild(videoBar_);
+    videoDigit_ = engine::Sprite::create("host/digit5.png");
+    videoDigit_->setPosition(480, 160);
+    video_->addChild(videoDigit_);
+
+    close_ = engine::Sprite::create("host/close.png");
+    close_->setPosition(910, 590);
+    close_->setVisible(false);
+    root_->addChild(close_, 4);
+
+    toast_ = engine::Sprite::create("host/saved.png");
+    toast_->setPosition(480, 80);
+    toast_->setVisible(false);
+    root_->addChild(toast_, 5);
+
+    root_->schedule([this](float dt) { tickVideo(dt); }, 0, "hostVideo");
+}
+
+void DesktopHost::answer(const std::string& name, const std::string& bundleId) {
+    json_t* message = json_pack("{s:s, s:{s:s}}", "calling_method_name", name.c_str(), "calling_method_params",
+                                "bundleid", bundleId.c_str());
+    char* text = json_dumps(message, JSON_COMPACT | JSON_ENSURE_ASCII | JSON_PRESERVE_ORDER);
+    if (text) engine::host::post(text);
+    std::free(text);
+    json_decref(message);
+}
+
+void DesktopHost::receive(const std::string& text) {
+    std::string name = messageName(text, nullptr);
+    if (name == "loadAdMobBanner") {
+        auto& director = engine::Director::instance();
+        float deviceHeight = director.view() ? director.view()->frameSize().height : 640.f;
+        int height = int(std::lround(deviceHeight * kBannerShare));
+        bannerLoaded_ = true;
+        answer("returnFromBanner", std::to_string(height));
+    } else if (name == "showAd") {
+        showBanner(bannerLoaded_);
+    } else if (name == "hideAd") {
+        showBanner(false);
+    } else if (name == "loadAdMobInterstitial" || name == "requestAdMobInterstitial") {
+        showInterstitial();
+    } else if (name == "callUnityAd10" || name == "callUnityAd20" || name == "callUnityAd30") {
+        playVideo(std::atoi(name.c_str() + std::string("callUnityAd").size()));
+    } else if (name == "savePhoto") {
+        lastPhoto_ = savePhoto(engine::Files::instance().writablePath() + "GalleryImageName.png", picturesFolder());
+        if (!lastPhoto_.empty()) {
+            engine::log("photo saved to %s", lastPhoto_.c_str());
+            toast_->setVisible(true);
+            toast_->stopAllActions();
+            toast_->runAction(engine::Sequence::create(engine::DelayTime::create(kToastSeconds),
+                                                       engine::CallFunc::create([this] { toast_->setVisible(false); })));
+        }
+    }
+}
+
+void DesktopHost::showBanner(bool show) {
+    if (show) {
+        // The banner fills the strip the squeezed screen leaves free at the top.
+        auto& director = engine::Director::instance();
+        float scaleY = director.view() ? director.view()->scaleY() : 1.f;
+        float deviceHeight = director.view() ? director.view()->frameSize().height : 640.f;
+        float strip = std::lround(deviceHeight * kBannerShare) / scaleY;
+        banner_->setScale(960.f / banner_->contentSize().width, strip / banner_->contentSize().height);
+    }
+    banner_->setVisible(show);
+}
+
+void DesktopHost::showInterstitial() {
+    if (isShowingFullScreen()) return;
+    interstitial_->setVisible(true);
+    close_->setVisible(true);
+    interstitial_->runAction(engine::Sequence::create(engine::DelayTime::create(kInterstitialSeconds),
+                                                      engine::CallFunc::create([this] { closeFullScreen(false); })));
+}
+
+void DesktopHost::playVideo(int code) {
+    if (isShowingFullScreen()) return;
+    videoCode_ = code;
+    videoLeft_ = kVideoSeconds;
+    videoBar_->setPercent(0);
+    videoDigit_->setTexture("host/digit" + std::to_string(int(kVideoSeconds)) + ".png");
+    video_->setVisible(true);
+    close_->setVisible(true);
+}
+
+bool DesktopHost::isShowingFullScreen() const { return interstitial_->isVisible() || video_->isVisible(); }
+
+void DesktopHost::closeFullScreen(bool watched) {
+    bool wasVideo = video_->isVisible();
+    interstitial_->stopAllActions();
+    interstitial_->setVisible(false);
+    video_->setVisible(false);
+    close_->setVisible(false);
+    // A video closed early earns nothing.
+    if (wasVideo && watched) answer("returnFromUnity", std::to_string(videoCode_));
+}
+
+void DesktopHost::tickVideo(float dt) {
+    if (!video_->isVisible()) return;
+    videoLeft_ -= dt;
+    if (videoLeft_ <= 0.f) {
+        closeFullScreen(true);
+        return;
+    }
+    videoBar_->setPercent(100.f * (1.f - videoLeft_ / kVideoSeconds));
+    videoDigit_->setTexture("host/digit" + std::to_string(int(std::ceil(videoLeft_))) + ".png");
+}
+
+bool DesktopHost::touchBegan(engine::Vec2 world) {
+    if (!isShowingFullScreen()) return false;
+    if (interstitial_->isVisible() || close_->boundingBox().containsPoint(world)) closeFullScreen(false);
+    return true;
+}
+
+std::string DesktopHost::savePhoto(const std::string& source, const std::string& folder) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+        engine::logError("savePhoto: no picture at %s", source.c_str());
+        return {};
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    // A new name every time: never overwrite a photo the player already has.
+    for (int n = 1; n < 1000; ++n) {
+        std::string path = folder + "/Heartmend-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            engine::logError("savePhoto: cannot write %s", path.c_str());
+            return {};
+        }
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+        ok = (::close(fd) == 0) && ok;
+        if (!ok) {
+            ::unlink(path.c_str());
+            engine::logError("savePhoto: cannot write %s", path.c_str());
+            return {};
+        }
+        return path;
+    }
+    engine::logError("savePhoto: no free name in %s", folder.c_str());
+    return {};
+}

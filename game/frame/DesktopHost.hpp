@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Types.hpp"
+
+#include <string>
+
+namespace engine {
+class Node;
+class ProgressBar;
+class Sprite;
+} // namespace engine
+
+// Plays the phone host's part in the desktop window, behind the same messages: a sample
+// banner, sample interstitials, sample rewarded videos, and saving photos to the pictures
+// folder. Everything it shows is marked as a sample.
+class DesktopHost {
+public:
+    // Installs the host for this run (window only).
+    static void install();
+    static DesktopHost* instance();
+
+    void receive(const std::string& text);
+    // A touch that starts while a full-screen sample is up belongs to it.
+    bool touchBegan(engine::Vec2 worldPoint);
+    bool isShowingFullScreen() const;
+
+    // Where the last photo went, empty when none was saved.
+    const std::string& lastSavedPhoto() const { return lastPhoto_; }
+    static std::string savePhoto(const std::string& source, const std::string& folder);
+
+private:
+    DesktopHost();
+    void build();
+    void answer(const std::string& name, const std::string& bundleId);
+    void showBanner(bool show);
+    void showInterstitial();
+    void playVideo(int code);
+    void closeFullScreen(bool watched);
+    void tickVideo(float dt);
+
+    engine::Node* root_ = nullptr; // the director's overlay
+    engine::Sprite* banner_ = nullptr;
+    engine::Sprite* interstitial_ = nullptr;
+    engine::Sprite* video_ = nullptr;
+    engine::ProgressBar* videoBar_ = nullptr;
+    engine::Sprite* videoDigit_ = nullptr;
+    engine::Sprite* close_ = nullptr;
+    engine::Sprite* toast_ = nullptr;
+    int videoCode_ = 0;
+    float videoLeft_ = 0.f;
+    bool bannerLoaded_ = false;
+    std::string lastPhoto_;
+};

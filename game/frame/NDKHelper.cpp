@@ -1,0 +1,156 @@
+#include "frame/NDKHelper.hpp"
+
+#include "frame/SettingsKeys.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Host.hpp"
+#include "engine/Log.hpp"
+#include "engine/Settings.hpp"
+
+#include <jansson.h>
+
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+std::vector<NDKCallbackNode> NDKHelper::selectorList;
+
+namespace {
+
+// The leading decimal digits of the text; no digits read as 0. A number too large for an int
+// is no code and no banner height: nothing.
+std::optional<int> leadingNumber(const char* text) {
+    long long value = 0;
+    for (const char* p = text; *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > INT_MAX) return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<int> bundleId(json_t* params) {
+    json_t* id = json_is_object(params) ? json_object_get(params, "bundleid") : nullptr;
+    if (!json_is_string(id)) return std::nullopt;
+    return leadingNumber(json_string_value(id));
+}
+
+bool isVideoCode(int code) {
+    int chapter = code / 10, variant = code % 10;
+    return code >= 10 && code <= 33 && chapter >= 1 && chapter <= 3 && variant <= 3;
+}
+
+void handleRewardedVideo(json_t* params) {
+    auto code = bundleId(params);
+    if (!code) return;
+    engine::log("returnFromUnity %d", *code);
+    auto& settings = engine::Settings::instance();
+    if (*code == 0) {
+        settings.setBool(keys::unityAdLoaded, true);
+    } else if (*code == 5) {
+        settings.setBool(keys::unityAdLoaded, false);
+    } else if (isVideoCode(*code)) {
+        settings.setBool("video" + std::to_string(*code) + "Viewed", true);
+    }
+}
+
+void handleBanner(json_t* params) {
+    auto height = bundleId(params);
+    if (!height) return;
+    auto& settings = engine::Settings::instance();
+    settings.setInt(keys::adData, *height);
+    settings.setBool(keys::scaleY, true);
+    auto& director = engine::Director::instance();
+    int deviceHeight = director.view()
+        ? static_cast<int>(director.view()->scaleY() * director.visibleSize().height) : 0;
+    float scale = deviceHeight > 0 ? 1.f - float(*height) / float(deviceHeight) : 1.f;
+    engine::log("banner height %d, device height %d, scale %f", *height, deviceHeight, scale);
+    SendMessageWithParams("hideAd", nullptr);
+}
+
+} // namespace
+
+void NDKHelper::AddSelector(const std::string& group, const std::string& name, NDKSelector selector,
+                            engine::Node* target) {
+    selectorList.emplace_back(group, name, std::move(selector), target);
+}
+
+void NDKHelper::RemoveSelectorsInGroup(const std::string& group) {
+    // Removal swaps the last entry in, so the order of the rest is not kept.
+    for (std::size_t i = 0; i < selectorList.size();) {
+        if (selectorList[i].getGroup() == group) {
+            if (i + 1 != selectorList.size()) selectorList[i] = std::move(selectorList.back());
+            selectorList.pop_back();
+        } else {
+            ++i;
+        }
+    }
+}
+
+json_t* NDKHelper::GetJsonFromObject(const BridgeValue* value) {
+    if (!value) return nullptr;
+    switch (value->kind()) {
+    case BridgeValue::Kind::String:
+        return json_stringn(value->text().data(), value->text().size());
+    case BridgeValue::Kind::Array: {
+        json_t* array = json_array();
+        for (const BridgeValue& item : value->items()) {
+            if (json_t* j = GetJsonFromObject(&item)) json_array_append_new(array, j);
+        }
+        return array;
+    }
+    case BridgeValue::Kind::Dictionary: {
+        json_t* object = json_object();
+        for (const auto& [key, member] : value->members()) {
+            if (json_t* j = GetJsonFromObject(&member)) json_object_set_new(object, key.c_str(), j);
+        }
+        return object;
+    }
+    case BridgeValue::Kind::Other:
+        break;
+    }
+    return nullptr;
+}
+
+void NDKHelper::HandleMessage(json_t* name, json_t* params) {
+    if (!json_is_string(name)) return;
+    std::string method = json_string_value(name);
+    if (method == "returnFromUnity") {
+        handleRewardedVideo(params);
+        return;
+    }
+    engine::log("in helper");
+    if (method == "returnFromBanner") handleBanner(params);
+}
+
+std::string EncodeBridgeMessage(const std::string& name, const BridgeValue* params) {
+    json_t* message = json_object();
+    json_object_set_new(message, "calling_method_name", json_stringn(name.data(), name.size()));
+    if (json_t* p = NDKHelper::GetJsonFromObject(params)) json_object_set_new(message, "calling_method_params", p);
+    char* encoded = json_dumps(message, JSON_COMPACT | JSON_ENSURE_ASCII | JSON_PRESERVE_ORDER);
+    std::string text = encoded ? encoded : "";
+    std::free(encoded);
+    json_decref(message);
+    return text;
+}
+
+void SendMessageWithParams(const std::string& name, const BridgeValue* params) {
+    if (name.empty()) return;
+    std::string text = EncodeBridgeMessage(name, params);
+    if (text.empty()) return;
+    engine::host::send(text);
+}
+
+void CPPNativeCallHandler(const std::string& text) {
+    json_error_t error;
+    json_t* root = json_loadb(text.data(), text.size(), 0, &error);
+    if (!root) {
+        engine::logError("error: on line %d: %s", error.line, error.text);
+        return;
+    }
+    json_t* name = json_is_object(root) ? json_object_get(root, "calling_method_name") : nullptr;
+    json_t* params = json_is_object(root) ? json_object_get(root, "calling_method_params") : nullptr;
+    NDKHelper::HandleMessage(name, params);
+    json_decref(root);
+}
+
+void InstallBridge() { engine::host::setReceiver(CPPNativeCallHandler); }

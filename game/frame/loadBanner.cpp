@@ -1,0 +1,46 @@
+#include "frame/loadBanner.hpp"
+
+#include "frame/NDKHelper.hpp"
+#include "frame/SettingsKeys.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Log.hpp"
+#include "engine/Settings.hpp"
+
+void loadBanner::setScale() {
+    BridgeValue params = BridgeValue::dictionary();
+    params.set("bundleid", BridgeValue::string("loadADMob"));
+    SendMessageWithParams("loadAdMobBanner", &params);
+    NDKHelper::RemoveSelectorsInGroup("bannerSel");
+}
+
+void loadBanner::loadBannerAd(engine::Layer* layer) {
+    if (engine::Settings::instance().getBool(keys::scaleY, false)) {
+        setSceneScale(layer);
+    } else {
+        bannerLayer = layer;
+        setScale();
+    }
+}
+
+void loadBanner::setSceneScale(engine::Layer* layer) {
+    auto& settings = engine::Settings::instance();
+    bool bannerKnown = settings.getBool(keys::scaleY, false);
+    bool allowed = settings.getBool(keys::bannerAllowed, false);
+    if (bannerKnown) {
+        SendMessageWithParams("showAd", nullptr);
+        auto& director = engine::Director::instance();
+        int deviceHeight = director.view()
+            ? static_cast<int>(director.view()->scaleY() * director.visibleSize().height) : 0;
+        int banner = settings.getInt(keys::adData, 0);
+        float scale = deviceHeight > 0 ? 1.f - float(banner) / float(deviceHeight) : 1.f;
+        engine::log("banner height %d, device height %d, scale %f", banner, deviceHeight, scale);
+        if (!layer) return;
+        // Shrinks towards the bottom edge, leaving the banner's strip free at the top.
+        layer->setAnchorPoint({0, 0});
+        layer->setScaleY(scale);
+    } else if (allowed) {
+        bannerLayer = layer;
+        setScale();
+    }
+}

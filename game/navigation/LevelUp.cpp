@@ -1,0 +1,112 @@
+#include "navigation/LevelUp.hpp"
+
+#include "frame/Content.hpp"
+#include "frame/SettingsKeys.hpp"
+#include "navigation/GamePlaySceneSelection.hpp"
+#include "scenes/StoryScenes.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/Director.hpp"
+#include "engine/Events.hpp"
+#include "engine/Menu.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Settings.hpp"
+#include "engine/Timeline.hpp"
+
+LevelUp* LevelUp::createLevelUp(engine::Menu* menu, engine::Layer* layer, int sceneNumber) {
+    return engine::makeNode<LevelUp>(menu, layer, sceneNumber);
+}
+
+bool LevelUp::init(engine::Menu* menu, engine::Layer* layer, int number) {
+    if (!Animations::init()) return false;
+    callerLayer = layer;
+    sceneNumber = number;
+
+    auto touch = engine::TouchListener::create();
+    touch->swallowTouches = true;
+    touch->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
+    engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(std::move(touch), this);
+
+    levelUpReady = false;
+    levelUpRoot = content::load("levelUpMenu.csb");
+    if (menu) {
+        menu->setEnabled(false);
+        menu->setVisible(false);
+    }
+    levelUpRoot->setPosition(480, 320);
+    levelUpRoot->setAnchorPoint({0.5f, 0.5f});
+    levelUpRoot->setScale(1.f);
+    addChild(levelUpRoot, 15);
+    levelUpRoot->setGlobalZOrder(10);
+    levelUpTimeline = content::timeline(levelUpRoot, "levelUpMenu.csb");
+
+    homeButton = content::child(levelUpRoot, "home");
+    nextButton = content::child(levelUpRoot, "next_btn");
+    replayButton = content::child(levelUpRoot, "replay");
+    content::child(levelUpRoot, "capture");
+    popup = content::child(levelUpRoot, "popup");
+    popupText = content::child(popup, "Text");
+    popupLastText = content::child(popup, "Text1");
+    heartEffects = {content::particles(levelUpRoot, "heart0"), content::particles(levelUpRoot, "heart1")};
+    starEffect = content::particles(levelUpRoot, "star");
+    for (engine::ParticleSystem* p : {heartEffects[0], heartEffects[1], starEffect}) p->stopSystem();
+    return true;
+}
+
+void LevelUp::showLevel() {
+    using namespace engine;
+    playEffect("sounds/when-sparkles-drop.mp3", false);
+    levelUpTimeline->play("ToyRewardGiven", false);
+    runAction(Sequence::create(
+        DelayTime::create(0.33), CallFunc::create([this] { heartEffects[0]->resetSystem(); }),
+        DelayTime::create(0.15), CallFunc::create([this] { heartEffects[1]->resetSystem(); }),
+        DelayTime::create(1.0), CallFunc::create([this] {
+            starEffect->resetSystem();
+            playEffect("sounds/congratulation.mp3", false);
+            levelUpTimeline->play("TextAni", true);
+            levelUpReady = true;
+        })));
+}
+
+void LevelUp::returncapture() {
+    playEffect("sounds/when-sparkles-drop.mp3", false);
+    nextButton->setVisible(false);
+    popupText->setVisible(false);
+    popupLastText->setVisible(true);
+}
+
+engine::Scene* LevelUp::createSceneNumber(int number) { return story::createScene(number); }
+
+bool LevelUp::hasSceneNumber(int number) { return story::hasScene(number); }
+
+void LevelUp::runSceneNumber(int number) {
+    if (engine::Scene* scene = createSceneNumber(number)) runScene(scene);
+}
+
+bool LevelUp::onTouchBegan(engine::Touch& touch) {
+    // Only the end of the show gates these buttons, not the global touch gate.
+    if (!levelUpReady) return false;
+    engine::Vec2 p = convertToNodeSpace(touch.location());
+    playEffect("sounds/selection.mp3", false);
+    auto& dispatcher = engine::Director::instance().eventDispatcher();
+    if (homeButton->boundingBox().containsPoint(p)) {
+        engine::Settings::instance().setInt(keys::handPointerPosition, sceneNumber);
+        if (sceneNumber == 6) playbackGroundMusic("sounds/bg.mp3");
+        dispatcher.removeAllListeners();
+        runScene(GamePlaySceneSelection::createScene());
+        return false;
+    }
+    int target = 0;
+    if (replayButton->boundingBox().containsPoint(p)) {
+        target = sceneNumber;
+    } else if (nextButton->boundingBox().containsPoint(p) && nextButton->isVisible()) {
+        target = sceneNumber + 1;
+    }
+    // A scene that is not in this build leaves the popup as it is.
+    if (hasSceneNumber(target)) {
+        dispatcher.removeAllListeners();
+        runSceneNumber(target);
+    }
+    return false;
+}

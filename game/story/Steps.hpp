@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+namespace engine {
+class Node;
+}
+
+// A timed answer to the player: callbacks at given times (seconds from now), run as one
+// sequence of waits and callbacks on the node, so stopping the node's actions cancels them.
+struct TimedStep {
+    double at;
+    std::function<void()> action;
+};
+
+void runTimed(engine::Node* node, std::initializer_list<TimedStep> steps);

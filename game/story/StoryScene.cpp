@@ -1,0 +1,181 @@
+#include "story/StoryScene.hpp"
+
+#include "frame/Content.hpp"
+#include "frame/NDKHelper.hpp"
+#include "frame/SettingsKeys.hpp"
+#include "frame/exitMenu.hpp"
+#include "navigation/GamePlaySceneSelection.hpp"
+#include "navigation/LevelUp.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Events.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/Physics.hpp"
+#include "engine/Settings.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Timeline.hpp"
+
+namespace {
+constexpr engine::PhysicsMaterial kEdgeMaterial{0.1f, 0.5f, 0.5f};
+constexpr float kEdgeBorder = 3.f;
+constexpr int kLevelUpZ = 20;
+} // namespace
+
+bool StoryScene::initStory(engine::PhysicsWorld* world) {
+    if (!loadAd::init()) return false;
+    auto& director = engine::Director::instance();
+    director.textureCache().removeAllTextures();
+    busy = false;
+    setPhyWorld(world);
+
+    auto& dispatcher = director.eventDispatcher();
+    auto contact = engine::ContactListener::create();
+    contact->onContactBegin = [this](engine::PhysicsContact& c) { return onContactBegin(c); };
+    contact->onContactPreSolve = [this](engine::PhysicsContact& c) { return onContactPreSolve(c); };
+    contact->onContactPostSolve = [this](engine::PhysicsContact& c) { onContactPostSolve(c); };
+    dispatcher.addListenerWithSceneGraphPriority(std::move(contact), this);
+    dispatcher.setAccelerometerEnabled(true);
+    dispatcher.addListenerWithSceneGraphPriority(
+        engine::AccelerationListener::create([this](const engine::Acceleration& a) { onAcceleration(a); }), this);
+    auto touch = engine::TouchListener::create();
+    touch->swallowTouches = true;
+    touch->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
+    touch->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
+    touch->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
+    touch->onTouchCancelled = [this](engine::Touch& t) { onTouchCancelled(t); };
+    dispatcher.addListenerWithSceneGraphPriority(std::move(touch), this);
+
+    // Covers the band above the design area, where the banner shows once the scene is squeezed.
+    auto* strip = engine::Sprite::create("black.png");
+    strip->setAnchorPoint({0, 0});
+    strip->setScale(9.8f, 10.f);
+    strip->setPosition(0, 640);
+    addChild(strip, 20);
+    setSceneScale(this);
+
+    sceneRoot = content::load(setup_.mainFile);
+    sceneRoot->setPosition(480, 320);
+    sceneRoot->setAnchorPoint({0.5f, 0.5f});
+    addChild(sceneRoot, 0);
+    sceneTimeline = content::timeline(sceneRoot, setup_.mainFile);
+    sceneTimeline->gotoFrameAndPause(0);
+    return true;
+}
+
+void StoryScene::setPhyWorld(engine::PhysicsWorld* world) {
+    physicsWorld = world;
+    engine::Size visible = engine::Director::instance().visibleSize();
+    auto* edge = engine::Node::create();
+    edge->setPosition(visible.width / 2, visible.height / 2);
+    edge->setPhysicsBody(engine::PhysicsBody::createEdgeBox(visible, kEdgeMaterial, kEdgeBorder));
+    addChild(edge);
+}
+
+void StoryScene::LoadButton() {
+    nextButton = engine::Sprite::create("next.png");
+    nextButton->setPosition(setup_.next);
+    addChild(nextButton, 1);
+    homeButton = engine::Sprite::create("home.png");
+    homeButton->setPosition(setup_.home);
+    addChild(homeButton, 1);
+    addSoundButton(setup_.sound, this);
+
+    explosion = engine::ParticleSystem::create(setup_.explosionFile);
+    explosion->setPosition(480, 320);
+    addChild(explosion, setup_.explosionZ);
+    explosion->stopSystem();
+    if (setup_.touchSparkle) {
+        touchSparkle = engine::ParticleSystem::create("particles/tinyExp.plist");
+        touchSparkle->setPosition(480, 320);
+        addChild(touchSparkle, 6);
+        touchSparkle->stopSystem();
+        dressBurst = engine::ParticleSystem::create("particles/dressExp.plist");
+        dressBurst->setPosition(510, 50);
+        addChild(dressBurst, 6);
+        dressBurst->stopSystem();
+    }
+    frameSprite = engine::Sprite::create("frame.png");
+    frameSprite->setPosition(0, 0);
+    frameSprite->setAnchorPoint({0, 0});
+    frameSprite->setVisible(false);
+    addChild(frameSprite, 20);
+}
+
+void StoryScene::onEnter() {
+    exitDialog = exitMenu::createExitMenu(nullptr, this);
+    addChild(exitDialog, setup_.exitLayerZ);
+    enterScene();
+    loadAd::onEnter();
+}
+
+bool StoryScene::onTouchBegan(engine::Touch& touch) {
+    if (!isSceneTouchEnable()) return false;
+    engine::Vec2 p = convertToNodeSpace(touch.location());
+    if (busy) return false;
+    // Home and next leave, yet the rest of the same touch still runs.
+    if (homeButton->boundingBox().containsPoint(p)) leaveHome();
+    if (nextButton->boundingBox().containsPoint(p)) onNext();
+    if (touchSparkle) {
+        touchSparkle->setPosition(p);
+        touchSparkle->resetSystem();
+    }
+    touchScene(p);
+    return true;
+}
+
+void StoryScene::onTouchMoved(engine::Touch& touch) {
+    engine::Vec2 p = convertToNodeSpace(touch.location());
+    if (touchSparkle) touchSparkle->setPosition(p);
+    dragScene(p);
+}
+
+void StoryScene::onTouchEnded(engine::Touch&) {
+    if (touchSparkle) touchSparkle->stopSystem();
+    releaseScene();
+}
+
+void StoryScene::leaveHome() {
+    disableSceneTouch();
+    stopAllActions();
+    stopAllEffect();
+    engine::Settings::instance().setInt(keys::handPointerPosition, setup_.number);
+    playEffect("sounds/selection.mp3", false);
+    engine::Director::instance().eventDispatcher().removeAllListeners();
+    runWithInterScene(GamePlaySceneSelection::createScene());
+}
+
+void StoryScene::leaveForOpenScene(int number) {
+    // A scene that is not in this build: next does nothing.
+    if (!LevelUp::hasSceneNumber(number)) return;
+    stopAllEffect();
+    disableSceneTouch();
+    playEffect("sounds/selection.mp3", false);
+    engine::Director::instance().eventDispatcher().removeAllListeners();
+    runWithInterScene(LevelUp::createSceneNumber(number));
+}
+
+void StoryScene::leaveForLockedScene(int number, bool unlocked, const char* request) {
+    if (!unlocked) {
+        SendMessageWithParams(request, nullptr);
+        return;
+    }
+    if (!LevelUp::hasSceneNumber(number)) return;
+    engine::Director::instance().eventDispatcher().removeAllListeners();
+    stopAllActions();
+    stopAllEffect();
+    playEffect("sounds/selection.mp3", false);
+    runScene(LevelUp::createSceneNumber(number));
+}
+
+void StoryScene::complete(bool lastScene) {
+    homeButton->setScale(0);
+    nextButton->setScale(0);
+    hideSoundBtn();
+    LevelUp* popup = LevelUp::createLevelUp(nullptr, this, setup_.number);
+    if (!popup) return;
+    addChild(popup, kLevelUpZ);
+    popup->showLevel();
+    if (lastScene) popup->returncapture();
+}
+
+void StoryScene::burst() { explosion->resetSystem(); }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "frame/loadAd.hpp"
+
+namespace engine {
+class Node;
+class ParticleSystem;
+class PhysicsContact;
+class PhysicsWorld;
+class Scene;
+class Sprite;
+class Timeline;
+class Touch;
+struct Acceleration;
+} // namespace engine
+
+class exitMenu;
+
+// What differs between the story scenes in their shared frame.
+struct StorySetup {
+    int number;               // 1 dress-up ... 6 hotel
+    const char* mainFile;     // the room's scene file
+    engine::Vec2 home;
+    engine::Vec2 next;
+    engine::Vec2 sound;
+    const char* explosionFile;
+    int explosionZ;
+    bool touchSparkle;        // sparkles under the finger, and the unused dress burst
+    int exitLayerZ;
+};
+
+// The frame every story scene is built on: physics scene, listeners, the banner strip, the
+// room's scene file, the button row, the common entry of every touch, and the level-up ending.
+class StoryScene : public loadAd {
+public:
+    void onEnter() override;
+
+    bool onTouchBegan(engine::Touch& touch);
+    void onTouchMoved(engine::Touch& touch);
+    void onTouchEnded(engine::Touch& touch);
+    void onTouchCancelled(engine::Touch& touch) { onTouchEnded(touch); }
+
+    bool onContactBegin(engine::PhysicsContact&) { return false; }
+    bool onContactPreSolve(engine::PhysicsContact&) { return false; }
+    void onContactPostSolve(engine::PhysicsContact&) {}
+    void onAcceleration(const engine::Acceleration&) {}
+
+    bool isBusy() const { return busy; }
+    int sceneNumber() const { return setup_.number; }
+
+protected:
+    explicit StoryScene(const StorySetup& setup) : setup_(setup) {}
+
+    // Steps common to every scene's construction, up to the room and its timeline.
+    bool initStory(engine::PhysicsWorld* world);
+    void setPhyWorld(engine::PhysicsWorld* world);
+    // The button row, the bursts and the hidden frame: the last step of construction.
+    void LoadButton();
+
+    // The scene's own part of each touch; p is in the layer's space.
+    virtual void touchScene(engine::Vec2 p) = 0;
+    virtual void dragScene(engine::Vec2 p) = 0;
+    virtual void releaseScene() = 0;
+    // The next button was touched.
+    virtual void onNext() = 0;
+    // Extra steps when the layer enters the stage (an interstitial, say).
+    virtual void enterScene() {}
+
+    // Home: back to the selection, remembering this scene for its hint.
+    void leaveHome();
+    // Next into a scene that is always open.
+    void leaveForOpenScene(int number);
+    // Next into a scene behind a rewarded video (Spa, MakeUp, ClassRoom).
+    void leaveForLockedScene(int number, bool unlocked, const char* request);
+    // The level-up popup over the finished scene.
+    void complete(bool lastScene);
+    void burst();
+
+    engine::PhysicsWorld* physicsWorld = nullptr;
+    exitMenu* exitDialog = nullptr;
+    engine::Sprite* homeButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::Node* sceneRoot = nullptr;
+    engine::Timeline* sceneTimeline = nullptr;
+    engine::Sprite* frameSprite = nullptr;
+    bool busy = false;
+    engine::ParticleSystem* explosion = nullptr;
+    engine::ParticleSystem* touchSparkle = nullptr;
+    engine::ParticleSystem* dressBurst = nullptr;
+
+private:
+    StorySetup setup_;
+};

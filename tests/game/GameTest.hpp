@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/scene/EngineTest.hpp"
+
+#include "frame/NDKHelper.hpp"
+
+#include "engine/Files.hpp"
+#include "engine/Host.hpp"
+#include "engine/SceneReader.hpp"
+#include "engine/Settings.hpp"
+
+#include <jansson.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gametest {
+
+using enginetest::TempDir;
+
+// One trace event, parsed.
+struct Event {
+    std::string ev;
+    std::string key;  // set, setting
+    std::string text; // send, recv, error, log
+    std::string name; // scene, enter
+    std::string value; // set, music_volume: the value as JSON text
+    std::string file;  // effect, music, capture
+    double t = 0;
+};
+
+// The game's content, a fresh settings store and a trace for every test.
+class GameTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto& files = engine::Files::instance();
+        files.clearSearchPaths();
+        for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) files.addSearchPath(p);
+        files.setWritablePath(dir_.path());
+        engine::Settings::instance().open(dir_.file("settings.db"));
+        trace_ = std::make_unique<enginetest::TraceFile>(dir_);
+        InstallBridge();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::host::setReceiver(nullptr);
+        engine::host::pump();
+        engine::Settings::instance().close();
+        engine::SceneReader::clearCache();
+        trace_.reset();
+    }
+
+    // Every trace event so far, of the kinds asked for (all when empty).
+    std::vector<Event> events(std::vector<std::string> kinds = {}) const {
+        std::vector<Event> out;
+        std::string raw = trace_->raw();
+        std::size_t start = 0;
+        while (start < raw.size()) {
+            std::size_t end = raw.find('\n', start);
+            if (end == std::string::npos) end = raw.size();
+            json_t* j = json_loadb(raw.data() + start, end - start, 0, nullptr);
+            start = end + 1;
+            if (!j) continue;
+            Event e;
+            auto str = [&](const char* k) {
+                const char* s = json_string_value(json_object_get(j, k));
+                return std::string(s ? s : "");
+            };
+            e.ev = str("ev");
+            e.key = str("key");
+            e.text = str("text");
+            e.name = str("name");
+            e.file = str("file");
+            e.t = json_number_value(json_object_get(j, "t"));
+            if (json_t* v = json_object_get(j, "value")) {
+                char* d = json_dumps(v, JSON_ENCODE_ANY | JSON_COMPACT);
+                e.value = d ? d : "";
+                free(d);
+            }
+            json_decref(j);
+            bool wanted = kinds.empty();
+            for (const auto& k : kinds) wanted = wanted || k == e.ev;
+            if (wanted) out.push_back(e);
+        }
+        return out;
+    }
+    // "key=value" for every settings write so far.
+    std::vector<std::string> writes() const {
+        std::vector<std::string> out;
+        for (const Event& e : events({"set"})) out.push_back(e.key + "=" + e.value);
+        return out;
+    }
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        for (const Event& e : events({"send"})) out.push_back(e.text);
+        return out;
+    }
+    // Marks where the events of interest start.
+    std::size_t mark() const { return events().size(); }
+
+    // A touch on a design point: began at the start of one frame, ended at the next.
+    void tap(engine::Vec2 design) {
+        engine::Vec2 view = director().convertToView(design);
+        frame([&] { director().eventDispatcher().touchBegan(view); });
+        frame([&] { director().eventDispatcher().touchEnded(view); });
+    }
+    void waitSeconds(double s) { frames(int(s * 30 + 0.5)); }
+
+    TempDir dir_;
+    std::unique_ptr<enginetest::TraceFile> trace_;
+};
+
+} // namespace gametest
