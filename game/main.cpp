@@ -1,18 +1,43 @@
 #include "frame/AppDelegate.hpp"
+#include "frame/GameContent.hpp"
 
 #include "engine/Application.hpp"
+#include "engine/Files.hpp"
+
+#include <cstring>
+
+namespace {
+
+// `--check-content [--assets DIR]`: loads everything the game names and reports what is
+// missing or broken, without starting the game.
+bool wantsContentCheck(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check-content") == 0) return true;
+    }
+    return false;
+}
+
+int checkContent(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--assets") == 0) engine::Files::instance().setResourceRoot(argv[i + 1]);
+    }
+    AppDelegate::addSearchPaths();
+    return gamecontent::check();
+}
+
+int run(int argc, char** argv) {
+    if (wantsContentCheck(argc, argv)) return checkContent(argc, argv);
+    AppDelegate app;
+    return engine::runApplication(argc, argv, app);
+}
+
+} // namespace
 
 #ifdef HEARTMEND_NATIVE_LIBRARY
 #include "engine/NativeMain.hpp"
 
 // The library build: the JVM's HeartmendNative.run(args) lands here.
-int heartmendNativeMain(int argc, char** argv) {
-    AppDelegate app;
-    return engine::runApplication(argc, argv, app);
-}
+int heartmendNativeMain(int argc, char** argv) { return run(argc, argv); }
 #else
-int main(int argc, char** argv) {
-    AppDelegate app;
-    return engine::runApplication(argc, argv, app);
-}
+int main(int argc, char** argv) { return run(argc, argv); }
 #endif

@@ -25,7 +25,7 @@ bool AppDelegate::applicationStart() {
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 30);
     director.view()->setDesignResolution(kDesignSize, engine::ResolutionPolicy::ExactFit);
-    for (const char* path : kSearchPaths) engine::Files::instance().addSearchPath(path);
+    addSearchPaths();
     InstallBridge();
 
     auto& settings = engine::Settings::instance();
@@ -41,6 +41,10 @@ bool AppDelegate::applicationStart() {
     }
     director.runWithScene(first);
     return true;
+}
+
+void AppDelegate::addSearchPaths() {
+    for (const char* path : kSearchPaths) engine::Files::instance().addSearchPath(path);
 }
 
 void AppDelegate::enterBackground() { engine::Director::instance().stopAnimation(); }

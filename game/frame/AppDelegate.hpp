@@ -8,4 +8,7 @@ public:
     bool applicationStart() override;
     void enterBackground() override;
     void enterForeground() override;
+
+    // The resource folders, in the order names are looked up.
+    static void addSearchPaths();
 };

@@ -1,0 +1,15 @@
+#include "frame/GameContent.hpp"
+
+#include "engine/ContentCheck.hpp"
+
+namespace gamecontent {
+
+int check() {
+    std::vector<std::string> names;
+    requireFrame(names);
+    requireNavigation(names);
+    requireBreakUp(names);
+    return engine::checkContent(names);
+}
+
+} // namespace gamecontent

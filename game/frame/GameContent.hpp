@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What each part of the game loads by name, for the content check: plain files go into
+// `names`, scene files with the nodes and animations the code looks up into the engine's
+// requirement registry.
+namespace gamecontent {
+
+void requireFrame(std::vector<std::string>& names);
+void requireNavigation(std::vector<std::string>& names);
+void requireBreakUp(std::vector<std::string>& names);
+
+// Everything; returns the process exit status of the check.
+int check();
+
+} // namespace gamecontent
