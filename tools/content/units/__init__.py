@@ -4,7 +4,7 @@ A new screen adds its module to UNITS (see docs/content.md)."""
 import importlib
 
 UNITS = ["frame", "particles", "sounds", "cast", "splash",
-         "navigation", "overlay", "selection", "levelup", "host"]
+         "navigation", "overlay", "selection", "levelup", "host", "breakup"]
 
 
 def load():

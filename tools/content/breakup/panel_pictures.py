@@ -1,0 +1,287 @@
+"""Pictures of the breakup scene's task panels. Each piece the player handles is drawn by a
+function centred on (0, 0) with its half size, so the same drawing makes the loose item, the
+piece fixed in its slot, its glowing drop outline and the faint template on the board."""
+
+import math
+
+from .. import cards as K
+from .. import look as L
+from ..look import Svg
+from . import pictures as P
+
+GHOST = ('<filter id="ghost" x="-30%%" y="-30%%" width="160%%" height="160%%">'
+         '<feMorphology in="SourceAlpha" operator="dilate" radius="4" result="fat"/>'
+         '<feFlood flood-color="#ffffff" flood-opacity="0.95"/>'
+         '<feComposite in2="fat" operator="in" result="glow"/>'
+         '<feFlood flood-color="%s" flood-opacity="0.6"/>'
+         '<feComposite in2="SourceAlpha" operator="in" result="body"/>'
+         '<feMerge><feMergeNode in="glow"/><feMergeNode in="body"/></feMerge></filter>'
+         % L.LILAC_DEEP)
+FAINT = ('<filter id="faint" x="-10%%" y="-10%%" width="120%%" height="120%%">'
+         '<feFlood flood-color="%s" flood-opacity="0.3"/>'
+         '<feComposite in2="SourceAlpha" operator="in"/></filter>' % L.OUTLINE)
+
+
+class Piece:
+    """A drawing centred on (0, 0), `w` x `h` points."""
+
+    def __init__(self, w, h, draw):
+        self.w, self.h, self.draw = w, h, draw
+
+    def picture(self, margin=6):
+        w, h = self.w + 2 * margin, self.h + 2 * margin
+        return Svg(w, h, (-w / 2.0, -h / 2.0, w, h)).add(self.draw())
+
+    def outline(self, margin=10):
+        """The glowing drop target: the piece's silhouette, pale lilac with a white rim."""
+        w, h = self.w + 2 * margin, self.h + 2 * margin
+        svg = Svg(w, h, (-w / 2.0, -h / 2.0, w, h)).define(GHOST)
+        return svg.add(L.group(self.draw(), extra='filter="url(#ghost)"'))
+
+
+def template(pieces, w, h, origin):
+    """The faint shapes of `pieces` [(piece, (x, y) in panel space)] on a w x h picture
+    whose centre is at `origin` in panel space."""
+    svg = Svg(w, h, (-w / 2.0, -h / 2.0, w, h)).define(FAINT)
+    body = ""
+    for piece, (x, y) in pieces:
+        body += L.group(piece.draw(), "translate(%s %s)" % (L.num(x - origin[0]),
+                                                            L.num(origin[1] - y)))
+    return svg.add(L.group(body, extra='filter="url(#faint)"'))
+
+
+# --- the board ----------------------------------------------------------------------------
+
+def board(w, h, title, border=L.PINK):
+    svg = Svg(w + 8, h + 14)
+    svg.add(K.card_shape(0, 0, w, h, L.CREAM, border, 40))
+    tw = len(title) * 19 + 70
+    svg.add(L.rect(w / 2 - tw / 2, 24, tw, 48, 24, L.ROSE, L.OUTLINE, 4),
+            L.text(w / 2, 58, title, 28, L.WHITE, L.OUTLINE, 7))
+    for x, y in ((46, 52), (w - 46, 52), (46, h - 44), (w - 46, h - 44)):
+        svg.add(L.heart(x, y, 26, L.PINK, L.OUTLINE, 2.5))
+    return svg
+
+
+# --- juice machine ------------------------------------------------------------------------
+
+MACHINE = (260, 340)
+SPOUT_Y = 140          # picture y of the spout's tip (machine picture, y down)
+
+
+def machine():
+    w, h = MACHINE
+    svg = Svg(w, h)
+    svg.add(L.soft_shadow(w / 2, h - 6, 120, 10, 0.2),
+            # body and the recess the bottle stands in
+            L.rect(20, 96, w - 40, h - 110, 26, L.PINK, L.OUTLINE, 4),
+            L.rect(58, 150, w - 116, 176, 20, L.shade(L.PINK, 0.25), L.OUTLINE, 3),
+            L.rect(66, 156, w - 132, 40, 14, L.shade(L.PINK, 0.35), None, opacity=0.6),
+            # drip tray
+            L.rect(50, 322, w - 100, 14, 6, L.LILAC_LIGHT, L.OUTLINE, 3),
+            # tank with juice and an orange slice
+            L.rect(40, 8, w - 80, 102, 28, L.WHITE, L.OUTLINE, 4, extra='fill-opacity="0.6"'),
+            L.rect(48, 40, w - 96, 64, 22, P.JUICE, None),
+            L.rect(48, 40, w - 96, 10, 5, P.JUICE_LIGHT, None),
+            L.circle(w / 2, 68, 22, P.JUICE_LIGHT, L.OUTLINE, 3),
+            L.circle(w / 2, 68, 16, L.GOLD, None),
+            L.shine(68, 30, 14, 6, -20, 0.7),
+            # spout
+            L.rect(w / 2 - 22, 106, 44, 22, 8, L.ROSE, L.OUTLINE, 3),
+            L.path("M%s 126 L%s %s L%s %s L%s 126 Z" % (w / 2 - 12, w / 2 - 7, SPOUT_Y,
+                                                       w / 2 + 7, SPOUT_Y, w / 2 + 12),
+                   L.ROSE_DEEP, L.OUTLINE, 3),
+            L.heart(w / 2 + 80, 250, 26, L.WHITE, L.OUTLINE, 2.5),
+            L.shine(46, 120, 8, 14, 0, 0.5))
+    return svg
+
+
+HANDLE = (56, 120)
+HANDLE_PIVOT = 108     # picture y of the pivot
+
+
+def handle():
+    w, h = HANDLE
+    svg = Svg(w, h)
+    return svg.add(L.capsule(w / 2, 28, w / 2, HANDLE_PIVOT, 12, L.WHITE, L.OUTLINE),
+                   L.circle(w / 2, 20, 16, L.ROSE, L.OUTLINE, 3.5),
+                   L.shine(w / 2 - 5, 14, 5, 3, -30, 0.8),
+                   L.circle(w / 2, HANDLE_PIVOT, 10, L.LILAC, L.OUTLINE, 3))
+
+
+def stream():
+    svg = Svg(14, 74)
+    return svg.add(L.rect(2, 0, 10, 74, 5, P.JUICE, None),
+                   L.rect(4, 0, 3, 74, 1.5, P.JUICE_LIGHT, None, opacity=0.9))
+
+
+def bottle_glass():
+    svg = Svg(54, 134, (-27, -132, 54, 134))
+    return svg.add(P.bottle_shape(0, 0, 1.0, juice=False))
+
+
+def bottle_juice():
+    svg = Svg(36, 70)
+    return svg.add(L.rect(0, 0, 36, 70, 8, P.JUICE, None), L.rect(0, 0, 36, 8, 4, P.JUICE_LIGHT,
+                                                                  None))
+
+
+# --- glasses ------------------------------------------------------------------------------
+
+def _ring(side):
+    def draw():
+        hinge = 60 * side
+        return (L.rect(-56, -46, 112, 92, 32, None, L.OUTLINE, 17)
+                + L.path("M%s -16 L%s -22" % (hinge - 6 * side, hinge + 8 * side), None,
+                         L.OUTLINE, 12)
+                + L.path("M%s -16 L%s -22" % (hinge - 6 * side, hinge + 8 * side), None,
+                         L.LILAC_DEEP, 6)
+                + L.rect(-56, -46, 112, 92, 32, None, L.LILAC_DEEP, 10)
+                + L.path("M-40 -36 Q-20 -42 0 -40", None, L.LILAC_LIGHT, 3))
+    return Piece(132, 106, draw)
+
+
+def _bridge():
+    def draw():
+        return (L.path("M-30 8 Q0 -16 30 8", None, L.OUTLINE, 15)
+                + L.path("M-30 8 Q0 -16 30 8", None, L.LILAC_DEEP, 8))
+    return Piece(78, 40, draw)
+
+
+def _lens():
+    def draw():
+        return (L.rect(-48, -38, 96, 76, 26, L.SKY, L.OUTLINE, 3, extra='fill-opacity="0.85"')
+                + L.path("M-26 8 L4 -22", None, L.WHITE, 6, opacity=0.8)
+                + L.path("M-12 18 L10 -4", None, L.WHITE, 4, opacity=0.7))
+    return Piece(100, 80, draw)
+
+
+# frame left, frame right, bridge, lens left, lens right
+GLASSES = (_ring(-1), _ring(1), _bridge(), _lens(), _lens())
+
+
+# --- card ---------------------------------------------------------------------------------
+
+def card_paper():
+    w, h = 300, 210
+    svg = Svg(w + 8, h + 10, (-4, -4, w + 8, h + 10))
+    svg.add(L.rect(4, 8, w, h, 20, L.SHADOW, None, opacity=0.2),
+            L.rect(0, 0, w, h, 20, L.PINK_LIGHT, L.OUTLINE, 4),
+            L.rect(14, 14, w - 28, h - 28, 12, L.WHITE, L.ROSE, 2.5,
+                   extra='stroke-dasharray="8 6"'))
+    for x in range(30, w - 20, 30):
+        svg.add(L.circle(x, 7, 3, L.WHITE, None), L.circle(x, h - 7, 3, L.WHITE, None))
+    return svg
+
+
+def _sticker():
+    def draw():
+        return (L.path(L.heart_d(0, 0, 64), L.WHITE, L.OUTLINE, 3)
+                + L.heart(0, 0, 52, L.ROSE, L.OUTLINE, 2.5))
+    return Piece(70, 64, draw)
+
+
+def _ribbon():
+    def draw():
+        out = ""
+        for side in (-1, 1):
+            out += L.path("M0 0 Q%s -30 %s -8 Q%s 18 0 0 Z" % (side * 30, side * 40, side * 30),
+                          L.LILAC, L.OUTLINE, 3)
+            out += L.path("M0 4 L%s 30 L%s 24 Z" % (side * 14, side * 26), L.LILAC_DEEP,
+                          L.OUTLINE, 3)
+        return out + L.circle(0, 0, 9, L.LILAC_DEEP, L.OUTLINE, 3)
+    return Piece(92, 66, draw)
+
+
+CARD_ITEMS = (_sticker(), _ribbon())
+
+
+PENCIL = (44, 220)
+
+
+def pencil():
+    w, h = PENCIL
+    svg = Svg(w, h)
+    return svg.add(L.rect(6, 4, w - 12, 30, 8, L.PINK, L.OUTLINE, 3),
+                   L.rect(6, 30, w - 12, 12, 2, "#c9c9d6", L.OUTLINE, 3),
+                   L.rect(6, 42, w - 12, 132, 0, L.GOLD, L.OUTLINE, 3),
+                   L.rect(w / 2 - 4, 42, 8, 132, 0, L.BUTTER, None),
+                   L.path("M6 174 L%s %s L%s 174 Z" % (w / 2, h - 4, w - 6), L.PEACH_LIGHT,
+                          L.OUTLINE, 3),
+                   L.path("M%s %s L%s %s L%s %s Z" % (w / 2 - 7, h - 22, w / 2, h - 3, w / 2 + 7,
+                                                    h - 22), L.ROSE_DEEP, L.OUTLINE, 2))
+
+
+DRAWING = (220, 124)
+
+
+def drawing():
+    """What the pencil brings out on the card: a heart and a line for him."""
+    w, h = DRAWING
+    svg = Svg(w, h)
+    d = L.heart_d(52, 62, 76)
+    return svg.add(L.path(d, L.PINK_LIGHT, L.ROSE_DEEP, 4, extra='stroke-dasharray="2 0"'),
+                   L.path("M30 40 l12 14 M44 32 l8 16", None, L.ROSE, 3),
+                   L.text(150, 58, "For you", 28, L.ROSE_DEEP, None, weight="bold",
+                          extra='font-style="italic"'),
+                   L.path("M98 74 Q150 90 204 70", None, L.ROSE, 3.5),
+                   L.heart(198, 26, 20, L.ROSE, L.OUTLINE, 2),
+                   L.heart(112, 104, 16, L.PINK, L.OUTLINE, 2))
+
+
+def draw_area():
+    w, h = DRAWING
+    svg = Svg(w + 12, h + 12)
+    return svg.add(L.rect(4, 4, w + 4, h + 4, 16, L.BUTTER, L.GOLD, 4,
+                          extra='fill-opacity="0.35" stroke-dasharray="12 8"'),
+                   L.text((w + 12) / 2, (h + 12) / 2 + 10, "draw here", 22, L.GOLD, None))
+
+
+# --- flower -------------------------------------------------------------------------------
+
+def _stem():
+    def draw():
+        return (L.path("M0 92 Q-10 30 0 -30 Q6 -70 0 -92", None, L.OUTLINE, 16)
+                + L.path("M0 92 Q-10 30 0 -30 Q6 -70 0 -92", None, L.MINT_DEEP, 10)
+                + L.path("M-2 70 Q-7 30 -2 -20", None, L.MINT, 3))
+    return Piece(34, 196, draw)
+
+
+def _leaf():
+    def draw():
+        return (L.path("M-34 6 Q-4 -30 34 -8 Q4 26 -34 6 Z", L.MINT, L.OUTLINE, 3)
+                + L.path("M-30 5 Q0 -4 30 -7", None, L.MINT_DEEP, 2.5))
+    return Piece(74, 46, draw)
+
+
+def _petals(count, radius, petal, fill, turn):
+    def draw():
+        out = ""
+        for i in range(count):
+            a = i * 360.0 / count + turn
+            x = radius * math.cos(math.radians(a - 90))
+            y = radius * math.sin(math.radians(a - 90))
+            out += L.ellipse(x, y, petal * 0.62, petal, fill, L.OUTLINE, 3,
+                             extra='transform="rotate(%s %s %s)"' % (L.num(a), L.num(x),
+                                                                     L.num(y)))
+            out += L.ellipse(x * 0.8, y * 0.8, petal * 0.15, petal * 0.4, L.WHITE, None,
+                             opacity=0.45, extra='transform="rotate(%s %s %s)"' % (
+                                 L.num(a), L.num(x * 0.8), L.num(y * 0.8)))
+        return out
+    size = 2 * (radius + petal) + 4
+    return Piece(size, size, draw)
+
+
+def _centre():
+    def draw():
+        out = L.circle(0, 0, 24, L.BUTTER, L.OUTLINE, 3)
+        for i in range(6):
+            a = math.radians(i * 60)
+            out += L.circle(11 * math.cos(a), 11 * math.sin(a), 3, L.GOLD, None)
+        return out + L.shine(-8, -9, 6, 3, -30, 0.8)
+    return Piece(52, 52, draw)
+
+
+# stem, leaf, outer petals, inner petals, the heart of the flower
+FLOWER = (_stem(), _leaf(), _petals(6, 42, 30, L.PINK, 0), _petals(5, 24, 21, L.ROSE, 36),
+          _centre())

@@ -1,0 +1,298 @@
+"""The breakup scene's four task panels. Each fills the room (root 960 x 640 at the origin), so
+positions here are room positions. Items sit at their home places as loaded; their drop
+outlines start hidden (the game shows one while its item is dragged) and a fixed copy of each
+piece appears in its slot when it is dropped. Every panel clears its board when its task ends,
+because the game leaves used panels on screen."""
+
+from .. import scene as S
+from ..screen import Screen, node, pulse, sprite
+from . import layout as Y
+from . import panel_pictures as Q
+from . import pictures as P
+from . import rest as R
+
+FOLDER = "BreakUp"
+HINT = 80          # frames of a looped item hint (two pulses)
+
+
+def _screen(build, file, name):
+    s = Screen(build, file, FOLDER, name)
+    s.rest = s.animation("Rest", 1)
+    return s
+
+
+def _board(s, key, title, border):
+    w, h = Y.BOARD_SIZE
+    s.add(sprite("board", s.picture(key + "Board", Q.board(w, h, title, border)), Y.BOARD_AT))
+
+
+def _write(s):
+    R.fill(s.rest, s.timeline, s.tree, s.build)
+    problems = R.mismatches(s.timeline, s.tree, s.build)
+    if problems:
+        raise ValueError("%s: first keys differ from the tree:\n  %s" % (s.file,
+                                                                         "\n  ".join(problems)))
+    return s.write()
+
+
+def _hint(s, name, path, scale=1.0):
+    pulse(s.animation(name, HINT), path, scale, 0.14, HINT // 2)
+
+
+def _settle(s, name, path, scale=1.0):
+    s.animation(name, 6).hold(path, "scale", [scale, scale])
+
+
+def _drop(s, name, path):
+    a = s.animation(name, 40)
+    a.toggle(path, [(0, True)])
+    a.keys(path, "scale", [(0, [1.3, 1.3], "backOut"), (24, [1, 1]), (40, [1, 1])])
+    a.keys(path, "opacity", [(0, 120), (12, 255), (40, 255)])
+
+
+# --- bottles ------------------------------------------------------------------------------
+
+MACHINE_AT = (560, 330)
+SPOUT = (560, MACHINE_AT[1] + Q.MACHINE[1] / 2.0 - Q.SPOUT_Y)
+TRAY_Y = MACHINE_AT[1] + Q.MACHINE[1] / 2.0 - 326
+HANDLE_AT = (700, 392)
+BOTTLE_START = ((392, TRAY_Y), (312, TRAY_Y))
+BOTTLE_DONE = ((772, TRAY_Y), (842, TRAY_Y))
+
+
+def _bottle(s, i, at):
+    return node("bottle%d" % i, at, [
+        sprite("juice", s.picture("bottleJuice", Q.bottle_juice()), (0, 4), anchor=[0.5, 0],
+               scale=[1, 0]),
+        sprite("glass", s.picture("bottleGlass", Q.bottle_glass()), (0, 65)),
+    ])
+
+
+def filling(build):
+    s = _screen(build, "BreakUpBottleFilling.csb", "BreakUpBottleFilling")
+    _board(s, "filling", "Fill the bottles", "#ffc9a8")
+    hw, hh = Q.HANDLE
+    knob = (HANDLE_AT[0], HANDLE_AT[1] + Q.HANDLE_PIVOT - 20)
+    s.add(sprite("machine", s.picture("machine", Q.machine()), MACHINE_AT),
+          sprite("stream", s.picture("stream", Q.stream()), SPOUT, anchor=[0.5, 1],
+                 scale=[1, 0], visible=False),
+          _bottle(s, 1, BOTTLE_START[1]), _bottle(s, 0, BOTTLE_START[0]),
+          sprite("handleGlow", s.picture("glow", _glow()), knob, opacity=0),
+          sprite("handle", s.picture("handle", Q.handle()), HANDLE_AT,
+                 anchor=[0.5, (hh - Q.HANDLE_PIVOT) / float(hh)]))
+
+    def move(name, length, moves):
+        a = s.animation(name, length)
+        for path, frm, to, at, dur in moves:
+            a.keys(path, "position", [(0, list(frm)), (at, list(frm), "sineInOut"),
+                                      (at + dur, list(to)), (length, list(to))])
+        return a
+
+    def machine_hint(name):
+        a = s.animation(name, 60)
+        pulse(a, "handle", 1.0, 0.12, 60)
+        a.toggle("handleGlow", [(0, True)])
+        a.swing("handleGlow", "opacity", 60, 255, 60)
+
+    def fill(name, i):
+        a = s.animation(name, 264)
+        a.hold("handle", "scale", [1, 1])
+        a.toggle("handleGlow", [(0, False)])
+        a.keys("handle", "rotation", [(0, 0, "backOut"), (14, 58), (246, 58, "sineInOut"),
+                                      (262, 0), (264, 0)])
+        a.toggle("stream", [(0, False), (24, True), (258, False)])
+        a.keys("stream", "scale", [(0, [1, 0]), (24, [1, 0], "quadIn"), (34, [1, 1]),
+                                   (248, [1, 1]), (258, [1, 0])])
+        juice = "bottle%d/juice" % i
+        a.keys(juice, "scale", [(0, [1, 0]), (30, [1, 0], "sineInOut"), (250, [1, 1]),
+                                (264, [1, 1])])
+
+    move("BottleMoveOnMachine0", 72, [("bottle0", BOTTLE_START[0], (560, TRAY_Y), 0, 70)])
+    machine_hint("MachiAni0")
+    fill("Filling0", 0)
+    move("BottleMoveOnMachine1", 96, [("bottle0", (560, TRAY_Y), BOTTLE_DONE[0], 0, 60),
+                                      ("bottle1", BOTTLE_START[1], (560, TRAY_Y), 30, 64)])
+    machine_hint("MachiAni1")
+    fill("Filling1", 1)
+    move("BottleMoveOnMachine2", 72, [("bottle1", (560, TRAY_Y), BOTTLE_DONE[1], 0, 70)])
+
+    chair = s.animation("BottleMoveChair", 108)
+    for i in (0, 1):
+        path = "bottle%d" % i
+        spot = list(Y.BOTTLE_SPOTS[i])
+        chair.keys(path, "position", [(0, list(BOTTLE_DONE[i]), "sineInOut"), (84, spot),
+                                      (108, spot)])
+        k = Y.BOTTLE_SCALE_ON_TABLE
+        chair.keys(path, "scale", [(0, [1, 1], "sineInOut"), (84, [k, k]), (108, [k, k])])
+        chair.keys(path, "opacity", [(0, 255), (92, 255), (108, 0)])
+    for path in ("board", "machine", "handle"):
+        chair.keys(path, "opacity", [(0, 255, "sineInOut"), (40, 0), (108, 0)])
+    chair.toggle("handleGlow", [(0, False)])
+    return _write(s)
+
+
+def _glow():
+    return P.glow_ring(110)
+
+
+# --- glasses ------------------------------------------------------------------------------
+
+GLASSES_AT = (560, 392)
+GLASSES_SLOTS = ((-76, 0), (76, 0), (0, 12), (-76, 0), (76, 0))     # from GLASSES_AT
+GLASSES_HOMES = ((350, 240), (770, 240), (560, 226), (470, 236), (650, 236))
+GLASSES_Z = (2, 2, 3, 1, 1)     # lenses under the frames, the bridge on top
+
+
+def glasses(build):
+    s = _screen(build, "BreakUpGlassesMaking.csb", "BreakUpGlassesMaking")
+    _board(s, "glasses", "Make the glasses", "#bfe3f7")
+    names = ("frameLeft", "frameRight", "bridge", "lensLeft", "lensRight")
+    pics = [s.picture("glasses_" + n, Q.GLASSES[i].picture()) for i, n in enumerate(names)]
+    slots = [(GLASSES_AT[0] + dx, GLASSES_AT[1] + dy) for dx, dy in GLASSES_SLOTS]
+    s.add(sprite("template", s.picture("glassesTemplate", Q.template(
+        list(zip(Q.GLASSES, slots)), 420, 160, GLASSES_AT)), GLASSES_AT))
+    s.add(node("glasses", GLASSES_AT, [
+        sprite("placed%d" % i, pics[i], GLASSES_SLOTS[i], visible=False, z=GLASSES_Z[i])
+        for i in range(5)]))
+    for i in range(5):
+        s.add(sprite("Shadow%d" % i, s.picture("glassesShadow_" + names[i],
+                                               Q.GLASSES[i].outline()), slots[i], visible=False,
+                     z=4))
+    for i in range(5):
+        s.add(sprite("item%d" % i, pics[i], GLASSES_HOMES[i], z=5))
+    for i in range(5):
+        _hint(s, "itemAni%d" % i, "item%d" % i)
+        _settle(s, "itemEmpty%d" % i, "item%d" % i)
+        _drop(s, "itemDrop%d" % i, "glasses/placed%d" % i)
+    fly = s.animation("GlassesApplyOnCharacter", 90)
+    target = [(Y.GIRL_AT[0] + Y.BOY_AT[0]) / 2.0, Y.mouth()[1] + 60]
+    fly.keys("glasses", "position", [(0, list(GLASSES_AT), "sineInOut"), (30, [560, 440],
+                                                                         "sineInOut"),
+                                     (78, target), (90, target)])
+    fly.keys("glasses", "scale", [(0, [1, 1], "sineInOut"), (30, [1.1, 1.1], "sineInOut"),
+                                  (78, [0.35, 0.35]), (90, [0.35, 0.35])])
+    fly.keys("glasses", "opacity", [(0, 255), (56, 255), (86, 0), (90, 0)])
+    for path in ("board", "template"):
+        fly.keys(path, "opacity", [(0, 255, "sineInOut"), (36, 0), (90, 0)])
+    return _write(s)
+
+
+# --- card ---------------------------------------------------------------------------------
+
+CARD_AT = (560, 392)
+STICKER_ON_CARD = (-104, 62)
+RIBBON_ON_CARD = (106, 68)
+DRAWING_ON_CARD = (14, -22)
+CARD_HOMES = ((330, 200), (790, 200), (806, 300))
+PENCIL_REST = 0.52
+
+
+def card(build):
+    s = _screen(build, "BreakUpCardMaking.csb", "BreakUpCardMaking")
+    _board(s, "card", "Make a card", "#f7a8c4")
+    sticker = s.picture("cardSticker", Q.CARD_ITEMS[0].picture())
+    ribbon = s.picture("cardRibbon", Q.CARD_ITEMS[1].picture())
+    at = lambda off: (CARD_AT[0] + off[0], CARD_AT[1] + off[1])   # noqa: E731
+    s.add(node("item0", CARD_AT, [
+        sprite("paper", s.picture("cardPaper", Q.card_paper()), (0, 0)),
+        sprite("item2", s.picture("cardDrawing", Q.drawing()), DRAWING_ON_CARD, opacity=0),
+        sprite("sticker", sticker, STICKER_ON_CARD, visible=False),
+        sprite("ribbon", ribbon, RIBBON_ON_CARD, visible=False),
+    ]))
+    s.add(sprite("Shadow0", s.picture("cardShadowSticker", Q.CARD_ITEMS[0].outline()),
+                 at(STICKER_ON_CARD), visible=False),
+          sprite("Shadow1", s.picture("cardShadowRibbon", Q.CARD_ITEMS[1].outline()),
+                 at(RIBBON_ON_CARD), visible=False),
+          sprite("Shadow2", s.picture("cardDrawArea", Q.draw_area()), at(DRAWING_ON_CARD),
+                 visible=False),
+          sprite("btn0", sticker, CARD_HOMES[0], z=5),
+          sprite("btn1", ribbon, CARD_HOMES[1], z=5),
+          sprite("btn2", s.picture("pencil", Q.pencil()), CARD_HOMES[2], anchor=[0.5, 0],
+                 scale=PENCIL_REST, rotation=18, z=6))
+    for i in (0, 1):
+        _hint(s, "ItemAni%d" % i, "btn%d" % i)
+    hint = s.animation("ItemAni2", HINT)
+    pulse(hint, "btn2", PENCIL_REST, 0.16, HINT // 2)
+    hint.toggle("Shadow2", [(0, True)])
+    hint.swing("Shadow2", "opacity", 255, 110, HINT // 2)
+    for i in (0, 1):
+        _settle(s, "ItemEmpty%d" % i, "btn%d" % i)
+    # the game sets the pencil's scale itself when it is picked up: only the area is keyed
+    empty = s.animation("ItemEmpty2", 6)
+    empty.toggle("Shadow2", [(0, True)])
+    empty.hold("Shadow2", "opacity", 255)
+    _drop(s, "ItemDrop0", "item0/sticker")
+    _drop(s, "ItemDrop1", "item0/ribbon")
+    off = s.animation("RemoveCard", 120)
+    spot = list(Y.CARD_ON_TABLE)
+    off.keys("item0", "position", [(0, list(CARD_AT), "backIn"), (90, spot), (120, spot)])
+    off.keys("item0", "scale", [(0, [1, 1], "sineInOut"), (90, [0.2, 0.2]), (120, [0.2, 0.2])])
+    off.keys("item0", "rotation", [(0, 0, "sineInOut"), (90, -12), (120, -12)])
+    for path, end in (("board", 40), ("Shadow2", 20), ("btn2", 30)):
+        off.keys(path, "opacity", [(0, 255, "sineInOut"), (end, 0), (120, 0)])
+    return _write(s)
+
+
+# --- flower -------------------------------------------------------------------------------
+
+FLOWER_SLOTS = ((560, 305), (596, 285), (560, 432), (560, 432), (560, 432))
+FLOWER_HOMES = ((330, 340), (340, 190), (792, 440), (790, 280), (790, 175))
+
+
+def flower(build):
+    s = _screen(build, "BreakUpflowerMaking.csb", "BreakUpflowerMaking")
+    _board(s, "flower", "Make a flower", "#a8e6cf")
+    names = ("stem", "leaf", "petalsOuter", "petalsInner", "heart")
+    pics = [s.picture("flower_" + n, Q.FLOWER[i].picture()) for i, n in enumerate(names)]
+    s.add(sprite("template", s.picture("flowerTemplate", Q.template(
+        list(zip(Q.FLOWER, FLOWER_SLOTS)), 200, 340, (560, 350))), (560, 350)))
+    for i in range(5):
+        s.add(sprite("placed%d" % i, pics[i], FLOWER_SLOTS[i], visible=False, z=1))
+    for i in range(5):
+        s.add(sprite("shadow%d" % i, s.picture("flowerShadow_" + names[i],
+                                               Q.FLOWER[i].outline()), FLOWER_SLOTS[i],
+                     visible=False, z=2))
+    for i in range(5):
+        s.add(sprite("btn%d" % i, pics[i], FLOWER_HOMES[i], z=5))
+    for i in range(5):
+        _hint(s, "ItemAni%d" % i, "btn%d" % i)
+        _settle(s, "ItemEmpty%d" % i, "btn%d" % i)
+        _drop(s, "ItemDrop%d" % i, "placed%d" % i)
+    return _write(s)
+
+
+def make(build):
+    filling(build)
+    glasses(build)
+    card(build)
+    flower(build)
+    check_targets()
+
+
+def check_targets():
+    """No item may rest on a drop target: a first move would drop it by accident."""
+    problems = []
+
+    def box(at, w, h, scale=1.0):
+        return (at[0] - w * scale / 2, at[1] - h * scale / 2, at[0] + w * scale / 2,
+                at[1] + h * scale / 2)
+
+    def overlap(a, b):
+        return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+    sets = [("glasses", [(GLASSES_HOMES[i], Q.GLASSES[i]) for i in range(5)],
+             [((GLASSES_AT[0] + dx, GLASSES_AT[1] + dy), Q.GLASSES[i])
+              for i, (dx, dy) in enumerate(GLASSES_SLOTS)]),
+            ("flower", [(FLOWER_HOMES[i], Q.FLOWER[i]) for i in range(5)],
+             [(FLOWER_SLOTS[i], Q.FLOWER[i]) for i in range(5)]),
+            ("card", [(CARD_HOMES[i], Q.CARD_ITEMS[i]) for i in (0, 1)],
+             [((CARD_AT[0] + o[0], CARD_AT[1] + o[1]), Q.CARD_ITEMS[i])
+              for i, o in enumerate((STICKER_ON_CARD, RIBBON_ON_CARD))])]
+    for name, items, targets in sets:
+        for i, (home, piece) in enumerate(items):
+            ib = box(home, piece.w + 12, piece.h + 12)
+            for j, (slot, target) in enumerate(targets):
+                if overlap(ib, box(slot, target.w + 20, target.h + 20)):
+                    problems.append("%s item %d rests on target %d" % (name, i, j))
+    if problems:
+        raise ValueError("breakup panels:\n  " + "\n  ".join(problems))
