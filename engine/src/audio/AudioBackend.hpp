@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine::audio {
+
+// Where sound goes: the sound card through SDL_mixer, or nowhere (headless, no device).
+// Paths are full paths the front has already resolved.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Returns whether the effect started.
+    virtual bool playEffect(const std::string& path, bool loop, float pan, float gain) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    // 0 to 1.
+    virtual void setMusicVolume(float volume) = 0;
+};
+
+// Installs the backend the front functions use; null goes back to the silent one. The old
+// backend is destroyed first, so its device is closed before a new one opens.
+void setBackend(std::unique_ptr<AudioBackend> backend);
+AudioBackend& backend();
+
+} // namespace engine::audio

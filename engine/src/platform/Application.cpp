@@ -1,0 +1,170 @@
+#include "engine/Application.hpp"
+
+#include "audio/AudioBackend.hpp"
+#include "core/TraceWriter.hpp"
+#include "engine/Director.hpp"
+#include "engine/Files.hpp"
+#include "engine/Log.hpp"
+#include "engine/Settings.hpp"
+#include "engine/Trace.hpp"
+#include "platform/CommandLine.hpp"
+#include "platform/FrameLoop.hpp"
+#include "platform/HeadlessPlatform.hpp"
+#include "platform/SdlWindowPlatform.hpp"
+#include "platform/UrlOpener.hpp"
+#include "render/Render.hpp"
+#include "runner/ScriptParser.hpp"
+#include "runner/ScriptRunner.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using platform::Options;
+
+constexpr double kTimeEpsilon = 1e-9;
+
+// The platform of the run under way, for openURL; null outside runApplication.
+platform::Platform* gPlatform = nullptr;
+
+std::optional<std::string> readText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+// One run of the game: sets everything up in order and takes it all down again, whichever
+// way the run ends.
+class Session {
+public:
+    explicit Session(const Options& options) : options_(options) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    int run(AppDelegate& delegate);
+
+private:
+    bool openStore();
+    bool openPlatform();
+    int loop(AppDelegate& delegate);
+
+    const Options& options_;
+    runner::Script script_;
+    std::unique_ptr<platform::Platform> platform_;
+    bool sdlStarted_ = false;
+};
+
+int Session::run(AppDelegate& delegate) {
+    if (!options_.trace.empty() && !trace::open(options_.trace)) {
+        std::fprintf(stderr, "can't write the trace to '%s'\n", options_.trace.c_str());
+        return 1;
+    }
+    if (!options_.script.empty()) {
+        auto text = readText(options_.script);
+        if (!text) {
+            logError("can't read the script '%s'", options_.script.c_str());
+            return 2;
+        }
+        script_ = runner::Script::parse(*text, options_.script);
+        if (!script_.ok()) {
+            logError("%s", script_.error.c_str());
+            return 2;
+        }
+    }
+    openStore();
+    if (!openPlatform()) return 1;
+    if (!delegate.applicationStart()) {
+        logError("the game did not start");
+        return 1;
+    }
+    return loop(delegate);
+}
+
+bool Session::openStore() {
+    Files& files = Files::instance();
+    if (!options_.assets.empty()) files.setResourceRoot(options_.assets);
+    if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+    // A store that can't be opened is reported and kept in memory: the game still runs.
+    return Settings::instance().open(files.writablePath() + "settings.db");
+}
+
+bool Session::openPlatform() {
+    if (SDL_Init(0) != 0) {
+        logError("can't start SDL: %s", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    if (options_.headless) platform_ = std::make_unique<platform::HeadlessPlatform>();
+    else platform_ = std::make_unique<platform::SdlWindowPlatform>();
+    if (!platform_->open(options_.frame)) return false;
+    render::setRenderer(platform_->renderer());
+    audio::setBackend(platform_->makeAudio());
+    gPlatform = platform_.get();
+    return true;
+}
+
+int Session::loop(AppDelegate& delegate) {
+    platform::FrameLoop frames(*platform_, delegate);
+    if (!options_.script.empty()) return runner::ScriptRunner(frames, options_.script, options_.until).run(script_.commands);
+    Director& director = Director::instance();
+    while (!director.hasEnded()) {
+        if (options_.until && director.time() + kTimeEpsilon >= *options_.until) return 0;
+        // Headless, nothing could bring a stopped game back.
+        if (!frames.runFrame() && options_.headless && !director.isAnimating()) return 0;
+    }
+    return director.exitStatus();
+}
+
+Session::~Session() {
+    // The scene goes first: its textures belong to the renderer, its sounds to the mixer.
+    Director::instance().reset();
+    audio::setBackend(nullptr);
+    gPlatform = nullptr;
+    render::setRenderer(nullptr);
+    platform_.reset();
+    Settings::instance().close();
+    trace::close();
+    if (sdlStarted_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+} // namespace
+
+int runApplication(int argc, char** argv, AppDelegate& delegate) {
+    const std::string program = argc > 0 && argv[0] ? argv[0] : "heartmend";
+    const auto line = platform::CommandLine::parse(argc, argv);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), line.error.c_str(),
+                     platform::CommandLine::usage(program).c_str());
+        return 2;
+    }
+    if (line.options.help) {
+        std::fputs(platform::CommandLine::usage(program).c_str(), stdout);
+        return 0;
+    }
+    Session session(line.options);
+    return session.run(delegate);
+}
+
+void openURL(const std::string& url) {
+    trace::event("url", {{"url", url}});
+    if (!platform::isOpenableUrl(url)) {
+        logError("not opening '%s': only http, https and market links are opened", url.c_str());
+        return;
+    }
+    if (gPlatform) gPlatform->openURL(url);
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Types.hpp"
+
+#include <optional>
+#include <string>
+
+namespace engine::platform {
+
+// What the command line asks for.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string script;  // empty: none
+    std::string trace;   // empty: none; "-": standard output
+    std::string dataDir; // empty: the user's data folder
+    std::string assets;  // empty: the default resource root
+    std::optional<double> until;
+    Size frame{960, 640};
+};
+
+struct CommandLine {
+    Options options;
+    std::string error; // empty when the line was understood
+
+    // Options are "--name value" or "--name=value".
+    static CommandLine parse(int argc, char** argv);
+    static std::string usage(const std::string& program);
+};
+
+} // namespace engine::platform

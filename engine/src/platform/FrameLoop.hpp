@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Director.hpp"
+#include "platform/InputEvent.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AppDelegate;
+}
+
+namespace engine::platform {
+
+class Platform;
+
+// Runs the game's frames on a platform; the window's loop and the script runner both drive it.
+class FrameLoop {
+public:
+    FrameLoop(Platform& platform, AppDelegate& delegate) : platform_(platform), delegate_(delegate) {}
+
+    // One whole frame. `input` runs right after the clock has advanced, where touches and keys
+    // are delivered. Returns false, running nothing, while the game is in the background or
+    // once it has ended.
+    bool runFrame(const std::function<void()>& input = {});
+    // Draws what is on show now and writes it as a PNG, without running a frame.
+    bool screenshot(const std::string& file);
+    // The game's frame interval; a non-positive one counts as 1/60 s.
+    static double interval();
+
+    Platform& platform() { return platform_; }
+    AppDelegate& delegate() { return delegate_; }
+
+private:
+    void writeCaptures(std::vector<Director::CaptureRequest> requests);
+
+    Platform& platform_;
+    AppDelegate& delegate_;
+    InputQueue queue_;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,72 @@
+#include "platform/UrlOpener.hpp"
+
+#include "engine/Log.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+extern char** environ;
+
+namespace engine::platform {
+namespace {
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
+}
+
+} // namespace
+
+bool isOpenableUrl(std::string_view url) {
+    return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://") || startsWithNoCase(url, "market:");
+}
+
+pid_t spawnDetached(const std::vector<std::string>& args) {
+    if (args.empty()) return -1;
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_init(&attr);
+#ifdef POSIX_SPAWN_SETSID
+    // Its own session: a Ctrl-C that ends the game does not close the browser.
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+#endif
+    pid_t pid = -1;
+    const int err = posix_spawnp(&pid, argv[0], &files, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&files);
+    if (err != 0) {
+        logError("can't start '%s': %s", args[0].c_str(), std::strerror(err));
+        return -1;
+    }
+    return pid;
+}
+
+bool UrlOpener::open(const std::string& url) {
+    reap();
+    const pid_t pid = spawnDetached({"xdg-open", url});
+    if (pid < 0) return false;
+    children_.push_back(pid);
+    return true;
+}
+
+void UrlOpener::reap() {
+    std::erase_if(children_, [](pid_t pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;
+    });
+}
+
+} // namespace engine::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::platform {
+
+// Only web and store links go to the system's handler; file: and the like could run things.
+bool isOpenableUrl(std::string_view url);
+
+// Starts a program (looked up on PATH) with these arguments, no shell in between, in a session
+// of its own with standard input and output on /dev/null (the trace may be on standard output).
+// Returns its pid, or -1 (with an error line).
+pid_t spawnDetached(const std::vector<std::string>& argv);
+
+// Opens links with xdg-open and collects the finished openers, so none is left a zombie.
+class UrlOpener {
+public:
+    UrlOpener() = default;
+    UrlOpener(const UrlOpener&) = delete;
+    UrlOpener& operator=(const UrlOpener&) = delete;
+    ~UrlOpener() { reap(); }
+
+    bool open(const std::string& url);
+    // Collects the openers that have finished; never waits.
+    void reap();
+    std::size_t running() const { return children_.size(); }
+
+private:
+    std::vector<pid_t> children_;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/InputEvent.hpp"
+#include "runner/ScriptCommand.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace engine::platform {
+class FrameLoop;
+}
+
+namespace engine::runner {
+
+// Plays a script against the game, frame by frame. Touches and keys are delivered at the
+// start of a frame, which then runs; node positions are looked up when they are delivered.
+class ScriptRunner {
+public:
+    // `until`: game time at which the run stops (status 0) wherever the script is.
+    ScriptRunner(platform::FrameLoop& loop, std::string scriptName, std::optional<double> until = std::nullopt)
+        : loop_(loop), name_(std::move(scriptName)), until_(until) {}
+
+    // Returns the exit status: 0 at the end or on `quit`, the game's own when it ends first,
+    // 2 when a path matches no node or a screenshot can't be written.
+    int run(const std::vector<ScriptCommand>& commands);
+
+    // Where a node's bounding-box centre is in world points.
+    static Vec2 centreOf(const Node& node);
+    // A path searched in the running scene, then in the director's overlay.
+    static Node* find(const NodePath& path);
+
+private:
+    using Kind = platform::InputEvent::Kind;
+
+    bool execute(const ScriptCommand& cmd);
+    // Runs one frame; false once the run is over.
+    bool frame(const std::function<void()>& input = {});
+    bool wait(double seconds);
+    bool touch(Kind kind, Vec2 world);
+    bool nodeTouch(Kind kind, const NodePath& path);
+    bool drag(const ScriptCommand& cmd);
+    bool rub(const ScriptCommand& cmd);
+    bool key(KeyCode code);
+    // The centre of a node, when the event is delivered; ends the run when nothing matches.
+    std::optional<Vec2> centre(const NodePath& path);
+    static void send(Kind kind, Vec2 world);
+    bool fail(const std::string& why);
+
+    platform::FrameLoop& loop_;
+    std::string name_;
+    std::optional<double> until_;
+    const ScriptCommand* current_ = nullptr;
+    bool over_ = false;
+    int status_ = 0;
+};
+
+} // namespace engine::runner
