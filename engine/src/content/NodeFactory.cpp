@@ -77,11 +77,16 @@ Node* NodeFactory::embed(const NodeDef& def, const std::string& path) {
     if (!def.file) return Node::create();
     const std::string& file = *def.file;
     const std::string full = Files::instance().fullPath(file);
-    if (files_.size() >= kMaxEmbedDepth || (!full.empty() && std::count(paths_.begin(), paths_.end(), full))) {
-        std::string chain;
-        for (const std::string& f : files_) chain += f + " > ";
+    std::string chain;
+    for (const std::string& f : files_) chain += f + " > ";
+    if (!full.empty() && std::count(paths_.begin(), paths_.end(), full)) {
         ReportOnce::instance().report(where(path) + ": embeds '" + file + "' inside itself (" + chain + file +
                                       "); left empty");
+        return Node::create();
+    }
+    if (files_.size() >= kMaxEmbedDepth) {
+        ReportOnce::instance().report(where(path) + ": embedding deeper than " + std::to_string(kMaxEmbedDepth) +
+                                      " files (" + chain + file + "); left empty");
         return Node::create();
     }
     auto scene = ContentCache::instance().scene(file, where(path));

@@ -23,7 +23,16 @@ bool isCommonMember(const char* key) {
     return false;
 }
 
+constexpr const char* kKindMembers[] = {"picture", "blend", "particle", "active", "percent", "file"};
+
+bool isKindMember(const char* key) {
+    for (const char* m : kKindMembers)
+        if (std::strcmp(m, key) == 0) return true;
+    return false;
+}
+
 bool memberFitsType(const char* key, NodeType type) {
+    if (!isKindMember(key)) return false;
     if (type == NodeType::File) return true;
     if (!std::strcmp(key, "picture") || !std::strcmp(key, "blend"))
         return type == NodeType::Sprite || type == NodeType::Progress;
@@ -136,8 +145,7 @@ void SceneParser::parseNode(const json_t* json, const std::string& path, NodeDef
         if (!std::strcmp(key, "type")) continue;
         if (!std::strcmp(key, "children")) continue; // after the node's own members
         if (!isCommonMember(key) && !memberFitsType(key, out.type)) {
-            bool known = memberFitsType(key, NodeType::File);
-            problem(where, (known ? "member " + quoted(key) + " does not apply to a " + nodeTypeName(out.type)
+            problem(where, (isKindMember(key) ? "member " + quoted(key) + " does not apply to a " + nodeTypeName(out.type)
                                   : "unknown member " + quoted(key)));
             continue;
         }
