@@ -33,6 +33,8 @@ public:
     void onTouchCancelled(engine::Touch& touch) { onTouchEnded(touch); }
 
     void collectData(float dt);
+    // The timeline that shows where the story goes on.
+    engine::Timeline* hintTimeline() const { return circleTimeline; }
 
 private:
     void leaveTo(const std::function<engine::Scene*()>& makeScene);

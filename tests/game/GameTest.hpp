@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "engine/scene/EngineTest.hpp"
 
 #include "frame/NDKHelper.hpp"
 
+#include "engine/Events.hpp"
 #include "engine/Files.hpp"
 #include "engine/Host.hpp"
 #include "engine/SceneReader.hpp"
@@ -36,7 +39,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto& files = engine::Files::instance();
+        // Engine tests point the root at scratch folders; put the game's content back.
+        if (const char* assets = std::getenv("HEARTMEND_ASSETS")) files.setResourceRoot(assets);
         files.clearSearchPaths();
+        engine::SceneReader::clearCache();
         for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) files.addSearchPath(p);
         files.setWritablePath(dir_.path());
         engine::Settings::instance().open(dir_.file("settings.db"));
@@ -107,6 +113,61 @@ protected:
         frame([&] { director().eventDispatcher().touchEnded(view); });
     }
     void waitSeconds(double s) { frames(int(s * 30 + 0.5)); }
+
+    // The first node of that name in the running scene, depth first; null when none.
+    engine::Node* find(const std::string& name, engine::Node* from = nullptr) const {
+        engine::Node* root = from ? from : engine::Director::instance().runningScene();
+        if (!root) return nullptr;
+        for (engine::Node* c : root->children()) {
+            if (c->name() == name) return c;
+            if (engine::Node* n = find(name, c)) return n;
+        }
+        return nullptr;
+    }
+    // The centre of a node's box, in world (design) points.
+    engine::Vec2 centreOf(engine::Node* node) const {
+        engine::Vec2 c = node->boundingBox().center();
+        return node->parent() ? node->parent()->convertToWorldSpace(c) : c;
+    }
+    void tapNode(const std::string& name) {
+        engine::Node* n = find(name);
+        ASSERT_NE(n, nullptr) << name;
+        tap(centreOf(n));
+    }
+    void key(engine::KeyCode code) {
+        frame([&] { director().eventDispatcher().keyPressed(code); });
+        frame([&] { director().eventDispatcher().keyReleased(code); });
+    }
+    // Effects started since the mark, by file.
+    std::vector<std::string> effectsSince(std::size_t from) const {
+        std::vector<std::string> out;
+        std::vector<Event> all = events();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].ev == "effect") out.push_back(all[i].file);
+        return out;
+    }
+    std::vector<std::string> sentSince(std::size_t from) const {
+        std::vector<std::string> out;
+        std::vector<Event> all = events();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].ev == "send") out.push_back(all[i].text);
+        return out;
+    }
+    std::vector<std::string> writesSince(std::size_t from) const {
+        std::vector<std::string> out;
+        std::vector<Event> all = events();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].ev == "set") out.push_back(all[i].key + "=" + all[i].value);
+        return out;
+    }
+    std::vector<std::string> scenesSince(std::size_t from) const {
+        std::vector<std::string> out;
+        std::vector<Event> all = events();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].ev == "scene") out.push_back(all[i].name);
+        return out;
+    }
+    bool setting(const char* key) const { return engine::Settings::instance().getBool(key, false); }
 
     TempDir dir_;
     std::unique_ptr<enginetest::TraceFile> trace_;
