@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/scene/EngineTest.hpp"
+#include "game/TraceEvents.hpp"
 
 #include "frame/NDKHelper.hpp"
 
@@ -21,17 +22,6 @@
 namespace gametest {
 
 using enginetest::TempDir;
-
-// One trace event, parsed.
-struct Event {
-    std::string ev;
-    std::string key;  // set, setting
-    std::string text; // send, recv, error, log
-    std::string name; // scene, enter
-    std::string value; // set, music_volume: the value as JSON text
-    std::string file;  // effect, music, capture
-    double t = 0;
-};
 
 // The game's content, a fresh settings store and a trace for every test.
 class GameTest : public enginetest::EngineTest {
@@ -59,39 +49,7 @@ protected:
     }
 
     // Every trace event so far, of the kinds asked for (all when empty).
-    std::vector<Event> events(std::vector<std::string> kinds = {}) const {
-        std::vector<Event> out;
-        std::string raw = trace_->raw();
-        std::size_t start = 0;
-        while (start < raw.size()) {
-            std::size_t end = raw.find('\n', start);
-            if (end == std::string::npos) end = raw.size();
-            json_t* j = json_loadb(raw.data() + start, end - start, 0, nullptr);
-            start = end + 1;
-            if (!j) continue;
-            Event e;
-            auto str = [&](const char* k) {
-                const char* s = json_string_value(json_object_get(j, k));
-                return std::string(s ? s : "");
-            };
-            e.ev = str("ev");
-            e.key = str("key");
-            e.text = str("text");
-            e.name = str("name");
-            e.file = str("file");
-            e.t = json_number_value(json_object_get(j, "t"));
-            if (json_t* v = json_object_get(j, "value")) {
-                char* d = json_dumps(v, JSON_ENCODE_ANY | JSON_COMPACT);
-                e.value = d ? d : "";
-                free(d);
-            }
-            json_decref(j);
-            bool wanted = kinds.empty();
-            for (const auto& k : kinds) wanted = wanted || k == e.ev;
-            if (wanted) out.push_back(e);
-        }
-        return out;
-    }
+    std::vector<Event> events(std::vector<std::string> kinds = {}) const { return parseTrace(trace_->raw(), kinds); }
     // "key=value" for every settings write so far.
     std::vector<std::string> writes() const {
         std::vector<std::string> out;
