@@ -1,10 +1,14 @@
 #include "frame/AppDelegate.hpp"
 
+#include "frame/DesktopHost.hpp"
+
 #include "frame/NDKHelper.hpp"
 #include "frame/Policy.hpp"
 #include "frame/SettingsKeys.hpp"
 
+#include "engine/Application.hpp"
 #include "engine/Director.hpp"
+#include "engine/Host.hpp"
 #include "engine/Files.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Settings.hpp"
@@ -27,6 +31,8 @@ bool AppDelegate::applicationStart() {
     director.view()->setDesignResolution(kDesignSize, engine::ResolutionPolicy::ExactFit);
     addSearchPaths();
     InstallBridge();
+    // In the window nobody else answers the game's messages.
+    if (engine::hasWindow() && !engine::host::inJvm() && !DesktopHost::instance()) DesktopHost::install();
 
     auto& settings = engine::Settings::instance();
     settings.setBool(keys::justOnce, true);

@@ -32,14 +32,12 @@ constexpr float kBannerShare = 0.1f;
 
 std::unique_ptr<DesktopHost> gHost;
 
-std::string messageName(const std::string& text, json_t** params) {
-    json_error_t error;
-    json_t* root = json_loadb(text.data(), text.size(), 0, &error);
+std::string messageName(const std::string& text) {
+    json_t* root = json_loadb(text.data(), text.size(), 0, nullptr);
     std::string name;
     if (json_t* n = root ? json_object_get(root, "calling_method_name") : nullptr; json_is_string(n)) {
         name = json_string_value(n);
     }
-    if (params) *params = nullptr;
     json_decref(root);
     return name;
 }
@@ -80,6 +78,14 @@ void DesktopHost::install() {
     });
     engine::Director::instance().eventDispatcher().setTouchInterceptor(
         [](engine::Vec2 world) { return gHost && gHost->touchBegan(world); });
+}
+
+void DesktopHost::uninstall() {
+    if (!gHost) return;
+    engine::host::setDesktopHost(nullptr);
+    engine::Director::instance().eventDispatcher().setTouchInterceptor(nullptr);
+    engine::Director::instance().setOverlay(nullptr);
+    gHost.reset();
 }
 
 DesktopHost* DesktopHost::instance() { return gHost.get(); }
@@ -131,7 +137,7 @@ void DesktopHost::answer(const std::string& name, const std::string& bundleId) {
 }
 
 void DesktopHost::receive(const std::string& text) {
-    std::string name = messageName(text, nullptr);
+    std::string name = messageName(text);
     if (name == "loadAdMobBanner") {
         auto& director = engine::Director::instance();
         float deviceHeight = director.view() ? director.view()->frameSize().height : 640.f;

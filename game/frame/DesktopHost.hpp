@@ -17,6 +17,7 @@ class DesktopHost {
 public:
     // Installs the host for this run (window only).
     static void install();
+    static void uninstall();
     static DesktopHost* instance();
 
     void receive(const std::string& text);

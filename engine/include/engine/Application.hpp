@@ -24,6 +24,9 @@ public:
 // process exit status.
 int runApplication(int argc, char** argv, AppDelegate& delegate);
 
+// True while the game runs in a window (not headless, not before the platform is up).
+bool hasWindow();
+
 // Asks the platform to open a link (the system's URL handler in the window).
 void openURL(const std::string& url);
 

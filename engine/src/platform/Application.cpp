@@ -158,6 +158,8 @@ int runApplication(int argc, char** argv, AppDelegate& delegate) {
     return session.run(delegate);
 }
 
+bool hasWindow() { return gPlatform && gPlatform->drawsEveryFrame(); }
+
 void openURL(const std::string& url) {
     trace::event("url", {{"url", url}});
     if (!platform::isOpenableUrl(url)) {

@@ -1,0 +1,122 @@
+#include "game/GameTest.hpp"
+
+#include "frame/DesktopHost.hpp"
+#include "frame/NDKHelper.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Layer.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace gametest;
+
+class DesktopHostTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        stage();
+        DesktopHost::install();
+        host = DesktopHost::instance();
+    }
+    void TearDown() override {
+        DesktopHost::uninstall();
+        GameTest::TearDown();
+    }
+    engine::Node* overlayChild(const std::string& picture) {
+        for (engine::Node* n : director().overlay()->children()) {
+            auto* s = dynamic_cast<engine::Sprite*>(n);
+            if (s && s->pictureFile() == picture) return s;
+        }
+        return nullptr;
+    }
+    std::vector<std::string> received() const {
+        std::vector<std::string> out;
+        for (const Event& e : events({"recv"})) out.push_back(e.text);
+        return out;
+    }
+    DesktopHost* host = nullptr;
+};
+
+TEST_F(DesktopHostTest, BannerIsAnsweredAndShownOnlyWhileAsked) {
+    SendMessageWithParams("loadAdMobBanner", nullptr);
+    frame();
+    ASSERT_EQ(received().size(), 1u);
+    EXPECT_NE(received()[0].find("\"returnFromBanner\""), std::string::npos) << received()[0];
+    engine::Node* banner = overlayChild("host/banner.png");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible());
+    SendMessageWithParams("showAd", nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    SendMessageWithParams("hideAd", nullptr);
+    EXPECT_FALSE(banner->isVisible());
+}
+
+TEST_F(DesktopHostTest, VideoWatchedToTheEndUnlocksItsChapter) {
+    SendMessageWithParams("callUnityAd30", nullptr);
+    EXPECT_TRUE(host->isShowingFullScreen());
+    waitSeconds(4.5);
+    EXPECT_TRUE(received().empty());
+    waitSeconds(1.0);
+    EXPECT_FALSE(host->isShowingFullScreen());
+    ASSERT_EQ(received().size(), 1u);
+    EXPECT_EQ(received()[0], R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":"30"}})");
+    EXPECT_TRUE(setting("video30Viewed"));
+}
+
+TEST_F(DesktopHostTest, FullScreenSamplesCloseOnATouch) {
+    struct Case {
+        const char* message;
+        engine::Vec2 touch;
+    } cases[] = {
+        {"callUnityAd10", {910, 590}}, // the close button
+        {"requestAdMobInterstitial", {300, 300}},
+        {"loadAdMobInterstitial", {910, 590}},
+    };
+    for (const Case& c : cases) {
+        SendMessageWithParams(c.message, nullptr);
+        ASSERT_TRUE(host->isShowingFullScreen()) << c.message;
+        tap(c.touch);
+        EXPECT_FALSE(host->isShowingFullScreen()) << c.message;
+    }
+    waitSeconds(6);
+    // A video closed early earns nothing.
+    EXPECT_TRUE(received().empty());
+    EXPECT_FALSE(setting("video10Viewed"));
+}
+
+TEST_F(DesktopHostTest, VideoTouchesOutsideCloseAreSwallowed) {
+    SendMessageWithParams("callUnityAd20", nullptr);
+    tap({300, 300});
+    EXPECT_TRUE(host->isShowingFullScreen());
+}
+
+TEST_F(DesktopHostTest, InterstitialClosesByItself) {
+    SendMessageWithParams("requestAdMobInterstitial", nullptr);
+    waitSeconds(4.2);
+    EXPECT_FALSE(host->isShowingFullScreen());
+}
+
+TEST(DesktopHostPhoto, SavesUnderANewNameEveryTime) {
+    TempDir dir;
+    const std::string source = dir.file("GalleryImageName.png");
+    std::ofstream(source, std::ios::binary) << "picture bytes";
+    const std::string folder = dir.file("Pictures/sub");
+    std::string first = DesktopHost::savePhoto(source, folder);
+    std::string second = DesktopHost::savePhoto(source, folder);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    for (const std::string& p : {first, second}) {
+        std::ifstream in(p, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, "picture bytes") << p;
+    }
+    EXPECT_TRUE(DesktopHost::savePhoto(dir.file("missing.png"), folder).empty());
+}
+
+} // namespace
