@@ -171,8 +171,27 @@ def _started(build, look, name, **kw):
 
 
 def _write(c, rel):
+    _drop_liping(c)
     R.fill(c.rest, c.timeline, c.tree, c.build, R.tracks_of(c.timeline, "Breathing"))
+    problems = R.mismatches(c.timeline, c.tree, c.build)
+    if problems:
+        raise ValueError("%s: first keys differ from the tree:\n  %s" % (rel,
+                                                                         "\n  ".join(problems)))
     return c.write(rel)
+
+
+def _drop_liping(c):
+    """This scene never plays the library's "liping", whose first key is an open mouth: left
+    in, a timeline paused at frame 0 could load the character mouth open."""
+    tl = c.timeline
+    a = next(a for a in tl.animations if a.name == "liping")
+    tl.animations.remove(a)
+    for key in list(tl.tracks):
+        frames = {f: v for f, v in tl.tracks[key].items() if not a.start <= f <= a.end}
+        if frames:
+            tl.tracks[key] = frames
+        else:
+            del tl.tracks[key]
 
 
 def _pos(c, part, up=0):
