@@ -111,7 +111,7 @@ void DesktopHost::build() {
     videoBar_->setPercent(0);
     video_->addChild(videoBar_);
     videoDigit_ = engine::Sprite::create("host/digit5.png");
-    videoDigit_->setPosition(480, 160);
+    videoDigit_->setPosition(480, 200);
     video_->addChild(videoDigit_);
 
     close_ = engine::Sprite::create("host/close.png");

@@ -79,7 +79,8 @@ def hills(w, base, layers):
 
 
 def cloud_picture(w):
-    svg = Svg(w + 8, w * 0.62, (-w / 2 - 4, -w * 0.3, w + 8, w * 0.62))
+    # The bumps reach past the base ellipse: room for all of them, shadow included.
+    svg = Svg(w * 1.2 + 8, w * 0.74, (-w * 0.6 - 4, -w * 0.38, w * 1.2 + 8, w * 0.74))
     return svg.add(L.cloud(2, 4, w, L.SHADOW, None, opacity=0.12),
                    L.cloud(0, 0, w, L.WHITE, None))
 

@@ -52,8 +52,8 @@ def title_picture():
             L.star(520, 40, 20, L.BUTTER, L.OUTLINE, 3), L.sparkle(40, 150, 16, L.WHITE,
                                                                   L.OUTLINE, 2),
             L.sparkle(548, 132, 12, L.WHITE, L.OUTLINE, 2))
-    common = ('x="%d" y="138" font-family="%s" font-size="92" font-weight="bold" '
-              'text-anchor="middle"' % (w // 2 + 10, L.FONT))
+    common = ('x="%d" y="138" font-family="%s" font-size="84" font-weight="bold" '
+              'text-anchor="middle"' % (w // 2 + 4, L.FONT))
     svg.add('<text %s fill="%s" stroke="%s" stroke-width="22" stroke-linejoin="round">'
             'Heartmend</text>' % (common, L.OUTLINE, L.OUTLINE),
             '<text %s fill="%s" stroke="%s" stroke-width="10" stroke-linejoin="round">'
