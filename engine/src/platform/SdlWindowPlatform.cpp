@@ -95,6 +95,8 @@ void SdlWindowPlatform::handle(const SDL_Event& e, InputQueue& input, AppDelegat
 
 void SdlWindowPlatform::handleWindowEvent(const SDL_WindowEvent& e, AppDelegate& delegate) {
     switch (e.event) {
+    // SDL turns closing the last window into a quit event as well; ending twice is harmless.
+    case SDL_WINDOWEVENT_CLOSE: Director::instance().end(0); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
     case SDL_WINDOWEVENT_MINIMIZED: goBackground(delegate); break;
     case SDL_WINDOWEVENT_RESTORED:

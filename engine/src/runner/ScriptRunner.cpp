@@ -45,8 +45,10 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
     case K::Rub: return rub(cmd);
     case K::Key: return key(cmd.key);
     case K::Bridge:
-        host::post(cmd.text); // delivered by the director at the start of the frame
-        return frame();
+        // Queued as the Java host queues it: the next frame to run delivers it. Only waits
+        // and gestures move the clock.
+        host::post(cmd.text);
+        return true;
     case K::Background: loop_.delegate().enterBackground(); return true;
     case K::Foreground: loop_.delegate().enterForeground(); return true;
     case K::Screenshot:

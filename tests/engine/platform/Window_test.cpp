@@ -1,0 +1,295 @@
+// The real SDL window: what it draws, how the design area fills it, and how mouse, keys and
+// closing reach the game. Needs a display (./test runs these under Xvfb).
+
+#include "engine/Application.hpp"
+#include "engine/Sprite.hpp"
+#include "platform/FrameLoop.hpp"
+#include "platform/SdlWindowPlatform.hpp"
+#include "render/Render.hpp"
+#include "engine/scene/EngineTest.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class RecordingDelegate : public AppDelegate {
+public:
+    bool applicationStart() override { return true; }
+    void enterBackground() override { calls.push_back("background"); }
+    void enterForeground() override { calls.push_back("foreground"); }
+    std::vector<std::string> calls;
+};
+
+// A 1280 x 800 window: the 960 x 640 design area stretched by 4/3 across and 5/4 down.
+class WindowTest : public enginetest::EngineTest {
+protected:
+    static constexpr int kWidth = 1280, kHeight = 800;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display: run the window tests under xvfb-run";
+        platform = std::make_unique<platform::SdlWindowPlatform>();
+        ASSERT_TRUE(platform->open({float(kWidth), float(kHeight)})) << SDL_GetError();
+        render::setRenderer(platform->renderer());
+        director().setAnimationInterval(1.0 / 30);
+        loop = std::make_unique<platform::FrameLoop>(*platform, delegate);
+        layer = stage();
+        settle();
+    }
+    void TearDown() override {
+        // The scene's textures go back to the renderer before it goes.
+        EngineTest::TearDown();
+        loop.reset();
+        render::setRenderer(nullptr);
+        platform.reset();
+        director().view()->setFrameSize({960, 640});
+        director().setAnimationInterval(1.0 / 60);
+    }
+
+    // Lets the window manager's own first events (exposure, focus, size) come and go.
+    void settle() {
+        platform::InputQueue ignored;
+        for (int i = 0; i < 5; ++i) {
+            platform->pollEvents(ignored, delegate);
+            SDL_Delay(5);
+        }
+    }
+
+    Sprite* sprite(const std::string& file, Vec2 at) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(at);
+        layer->addChild(s);
+        return s;
+    }
+
+    // The colour of the device pixel (x, y), origin top left, as drawn now.
+    SDL_Color pixel(int x, int y) {
+        render::drawFrame(director());
+        SDL_Rect r{x, y, 1, 1};
+        Uint8 rgba[4] = {};
+        EXPECT_EQ(SDL_RenderReadPixels(platform->renderer(), &r, SDL_PIXELFORMAT_ABGR8888, rgba, 4), 0)
+            << SDL_GetError();
+        return {rgba[0], rgba[1], rgba[2], 255};
+    }
+    SDL_Color at(Vec2 design) {
+        const Vec2 px = director().convertToView(design);
+        return pixel(int(px.x), int(px.y));
+    }
+
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(platform->window());
+        e.button.button = button;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    SDL_Event mouseMotion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(platform->window());
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    }
+    SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(platform->window());
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat;
+        e.key.keysym.sym = sym;
+        return e;
+    }
+
+    enginetest::TempDir dir;
+    RecordingDelegate delegate;
+    std::unique_ptr<platform::SdlWindowPlatform> platform;
+    std::unique_ptr<platform::FrameLoop> loop;
+    Layer* layer = nullptr;
+};
+
+::testing::AssertionResult isRgb(SDL_Color c, int r, int g, int b) {
+    if (std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b)
+                                         << "), want rgb(" << r << "," << g << "," << b << ")";
+}
+
+TEST_F(WindowTest, TheViewIsTheWholeWindow) {
+    int w = 0, h = 0;
+    ASSERT_EQ(SDL_GetRendererOutputSize(platform->renderer(), &w, &h), 0);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    EXPECT_FLOAT_EQ(director().view()->frameSize().width, float(kWidth));
+    EXPECT_FLOAT_EQ(director().view()->frameSize().height, float(kHeight));
+    EXPECT_FLOAT_EQ(director().view()->scaleX(), 4.f / 3.f);
+    EXPECT_FLOAT_EQ(director().view()->scaleY(), 1.25f);
+}
+
+// Design points to window pixels and back: exact fit, origin bottom left in design space.
+TEST_F(WindowTest, ViewPointsMapToWorldPoints) {
+    struct Case {
+        const char* name;
+        Vec2 view, world;
+    } cases[] = {
+        {"top left", {0, 0}, {0, 640}},          {"bottom left", {0, 800}, {0, 0}},
+        {"top right", {1280, 0}, {960, 640}},    {"centre", {640, 400}, {480, 320}},
+        {"off centre", {320, 600}, {240, 160}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec2 world = director().convertToGL(c.view);
+        EXPECT_FLOAT_EQ(world.x, c.world.x);
+        EXPECT_FLOAT_EQ(world.y, c.world.y);
+        const Vec2 back = director().convertToView(c.world);
+        EXPECT_FLOAT_EQ(back.x, c.view.x);
+        EXPECT_FLOAT_EQ(back.y, c.view.y);
+    }
+}
+
+// Red 100 x 100 at (200, 300); blue 80 x 40 at (600, 400) turned a quarter; a half-transparent
+// white square over a green one at (800, 200), and alone over black at (100, 550).
+TEST_F(WindowTest, DrawsAKnownScene) {
+    const std::string red = enginetest::writePng(dir, "red.png", 100, 100, {255, 0, 0, 255});
+    const std::string blue = enginetest::writePng(dir, "blue.png", 80, 40, {0, 0, 255, 255});
+    const std::string green = enginetest::writePng(dir, "green.png", 200, 200, {0, 255, 0, 255});
+    const std::string white = enginetest::writePng(dir, "white.png", 100, 100, {255, 255, 255, 255});
+    sprite(red, {200, 300});
+    sprite(blue, {600, 400})->setRotation(90);
+    sprite(green, {800, 200});
+    sprite(white, {800, 200})->setOpacity(128);
+    sprite(white, {100, 550})->setOpacity(128);
+
+    struct Case {
+        const char* name;
+        int x, y; // device pixels
+        int r, g, b;
+    } cases[] = {
+        // The red box spans pixels 200..333 across and 362.5..487.5 down: 4/3 and 5/4 times its size.
+        {"red centre", 266, 425, 255, 0, 0},   {"red left edge", 202, 425, 255, 0, 0},
+        {"left of red", 197, 425, 0, 0, 0},    {"red right edge", 331, 425, 255, 0, 0},
+        {"right of red", 336, 425, 0, 0, 0},   {"red top edge", 266, 365, 255, 0, 0},
+        {"above red", 266, 359, 0, 0, 0},      {"red bottom edge", 266, 485, 255, 0, 0},
+        {"below red", 266, 491, 0, 0, 0},
+        // Turned, the blue one is 40 wide and 80 tall: x 580..620, y 360..440 in design points.
+        {"blue centre", 800, 300, 0, 0, 255},  {"blue turned, high", 800, 262, 0, 0, 255},
+        {"blue turned, low", 800, 338, 0, 0, 255}, {"where unturned blue would be", 840, 300, 0, 0, 0},
+        {"half white over green", 1066, 550, 128, 255, 128}, {"green beside it", 1066 + 100, 550, 0, 255, 0},
+        {"half white over black", 133, 112, 128, 128, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(isRgb(pixel(c.x, c.y), c.r, c.g, c.b));
+    }
+    EXPECT_TRUE(isRgb(at({200, 300}), 255, 0, 0));
+}
+
+// The left mouse button is the one finger: down, drags and up, in world points.
+TEST_F(WindowTest, LeftMouseIsTheFinger) {
+    std::vector<std::string> touches;
+    auto listener = TouchListener::create();
+    auto record = [&](const char* what, Touch& t) {
+        const Vec2 p = t.location();
+        touches.push_back(std::string(what) + " " + std::to_string(int(std::lround(p.x))) + " " +
+                          std::to_string(int(std::lround(p.y))));
+    };
+    listener->onTouchBegan = [&](Touch& t) { return record("began", t), true; };
+    listener->onTouchMoved = [&](Touch& t) { record("moved", t); };
+    listener->onTouchEnded = [&](Touch& t) { record("ended", t); };
+    listener->onTouchCancelled = [&](Touch& t) { record("cancelled", t); };
+    director().eventDispatcher().addListenerWithSceneGraphPriority(std::move(listener), layer);
+
+    push(mouseMotion(100, 100)); // no button held: nothing
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 400, SDL_BUTTON_RIGHT));
+    push(mouseButton(SDL_MOUSEBUTTONUP, 640, 400, SDL_BUTTON_RIGHT));
+    ASSERT_TRUE(loop->runFrame());
+    EXPECT_EQ(touches, std::vector<std::string>{});
+
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 400));
+    ASSERT_TRUE(loop->runFrame());
+    push(mouseMotion(320, 600));
+    push(mouseMotion(1280, 0));
+    ASSERT_TRUE(loop->runFrame());
+    push(mouseButton(SDL_MOUSEBUTTONUP, 0, 800));
+    push(mouseMotion(10, 10)); // released: nothing
+    ASSERT_TRUE(loop->runFrame());
+    EXPECT_EQ(touches, (std::vector<std::string>{"began 480 320", "moved 240 160", "moved 960 640", "ended 0 0"}));
+}
+
+TEST_F(WindowTest, KeysReachTheGame) {
+    std::vector<std::string> keys;
+    auto listener = KeyboardListener::create();
+    listener->onKeyPressed = [&](KeyCode k) { keys.push_back("pressed " + std::to_string(int(k))); };
+    listener->onKeyReleased = [&](KeyCode k) { keys.push_back("released " + std::to_string(int(k))); };
+    director().eventDispatcher().addListenerWithSceneGraphPriority(std::move(listener), layer);
+
+    struct Case {
+        const char* name;
+        SDL_Keycode sym;
+        KeyCode code;
+    } cases[] = {
+        {"escape is the back key", SDLK_ESCAPE, KeyCode::Back},
+        {"the system back key", SDLK_AC_BACK, KeyCode::Back},
+        {"backspace", SDLK_BACKSPACE, KeyCode::Backspace},
+        {"any other key", SDLK_a, KeyCode::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.clear();
+        push(key(SDL_KEYDOWN, c.sym));
+        push(key(SDL_KEYDOWN, c.sym, 1)); // held down: no second press
+        push(key(SDL_KEYUP, c.sym));
+        ASSERT_TRUE(loop->runFrame());
+        const std::string code = std::to_string(int(c.code));
+        EXPECT_EQ(keys, (std::vector<std::string>{"pressed " + code, "released " + code}));
+    }
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheGame) {
+    struct Case {
+        const char* name;
+        SDL_Event event;
+    } cases[] = {{"quit", {}}, {"window close", {}}};
+    cases[0].event.type = SDL_QUIT;
+    cases[1].event.type = SDL_WINDOWEVENT;
+    cases[1].event.window.event = SDL_WINDOWEVENT_CLOSE;
+    cases[1].event.window.windowID = SDL_GetWindowID(platform->window());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        ASSERT_TRUE(loop->runFrame());
+        push(c.event);
+        EXPECT_FALSE(loop->runFrame());
+        EXPECT_TRUE(director().hasEnded());
+        EXPECT_EQ(director().exitStatus(), 0);
+    }
+}
+
+TEST_F(WindowTest, MinimisingSendsTheGameToTheBackground) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(platform->window());
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    push(e);
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED; // once is enough
+    push(e);
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    push(e);
+    loop->runFrame();
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+} // namespace
