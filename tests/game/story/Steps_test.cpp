@@ -1,0 +1,51 @@
+#include "game/story/StoryTest.hpp"
+
+#include "story/Character.hpp"
+#include "story/Steps.hpp"
+
+#include "frame/Content.hpp"
+
+#include "engine/Layer.hpp"
+#include "engine/Timeline.hpp"
+
+namespace {
+
+class StepsTest : public storytest::StoryTest {};
+
+TEST_F(StepsTest, CallbacksRunAtTheirTimesAndStopWithTheNode) {
+    engine::Layer* layer = stage();
+    std::vector<std::string> ran;
+    auto at = [&](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+    const double start = now();
+    std::vector<double> times;
+    runTimed(layer, {{0.5, [&] { times.push_back(now() - start); }},
+                     {0.5, at("same moment, in order")},
+                     {2.0, [&] { times.push_back(now() - start); }},
+                     {4.0, at("cancelled")}});
+    waitSeconds(3);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_NEAR(times[0], 0.5, storytest::kOneFrame);
+    EXPECT_NEAR(times[1], 2.0, storytest::kOneFrame);
+    EXPECT_EQ(ran, std::vector<std::string>{"same moment, in order"});
+    layer->stopAllActions();
+    waitSeconds(2);
+    EXPECT_EQ(ran.size(), 1u);
+}
+
+TEST_F(StepsTest, ACharacterBreathesWhileItsStoryTimelineWaitsAtTheStart) {
+    engine::Node* room = content::load("BreakUp.csb");
+    stage()->addChild(room);
+    Character girl = Character::load(room, "Girl", "BreakUpGirl.csb");
+    EXPECT_EQ(girl.node->name(), "Girl");
+    EXPECT_EQ(girl.idleTimeline->currentAnimation(), "Breathing");
+    EXPECT_TRUE(girl.idleTimeline->isPlaying());
+    EXPECT_FALSE(girl.storyTimeline->isPlaying());
+    EXPECT_EQ(girl.storyTimeline->currentFrame(), 0);
+    // Both timelines move the same node at once.
+    girl.storyTimeline->play("MainAni", true);
+    waitSeconds(1);
+    EXPECT_TRUE(girl.idleTimeline->isPlaying());
+    EXPECT_TRUE(girl.storyTimeline->isPlaying());
+}
+
+} // namespace
