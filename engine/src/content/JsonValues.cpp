@@ -8,9 +8,12 @@ namespace engine::content {
 bool readNumber(const json_t* value, float& out) {
     if (!json_is_number(value)) return false;
     const double d = json_number_value(value);
-    // Beyond float range a value turns infinite and poisons every transform it reaches.
-    if (!std::isfinite(d) || std::fabs(d) > 1e30) return false;
-    out = float(d);
+    // Beyond float range a value turns infinite and poisons every transform it reaches. The
+    // limit is checked on the float kept, so that a value written back out reads in again.
+    if (!std::isfinite(d) || std::fabs(d) > 1e31) return false;
+    const float f = float(d);
+    if (std::fabs(f) > 1e30f) return false;
+    out = f;
     return true;
 }
 

@@ -37,7 +37,7 @@ std::string describe(const Node* parent) {
 Node* SceneReader::createNode(const std::string& file) {
     auto scene = ContentCache::instance().scene(file);
     Node* root = scene ? content::NodeFactory::build(*scene, file) : Node::create();
-    if (!scene) root->addComponent(std::make_unique<content::SourceFile>(file));
+    if (!scene) root->addComponent(std::make_unique<content::SourceFile>(file, true));
     return root;
 }
 
@@ -67,7 +67,8 @@ std::string SceneReader::standInName(std::string_view name) { return "(stand-in)
 
 Node* SceneReader::adoptStandIn(Node* parent, std::string_view name, bool wrongKind, Node* standIn) {
     const std::string n(name);
-    if (parent != limbo()) {
+    // Under the stand-in of a missing or broken file every lookup fails; the file was reported.
+    if (parent != limbo() && !content::SourceFile::inUnusable(parent)) {
         if (wrongKind)
             ReportOnce::instance().report("node '" + n + "' under " + describe(parent) + " is not of the kind the game expects");
         else

@@ -23,12 +23,22 @@ void SourceFile::onAdd(Node* owner) {
     roots()[owner] = this;
 }
 
-const std::string* SourceFile::of(const Node* node) {
+const SourceFile* SourceFile::nearest(const Node* node) {
     for (; node; node = node->parent()) {
         auto it = roots().find(node);
-        if (it != roots().end()) return &it->second->file_;
+        if (it != roots().end()) return it->second;
     }
     return nullptr;
+}
+
+const std::string* SourceFile::of(const Node* node) {
+    const SourceFile* source = nearest(node);
+    return source ? &source->file_ : nullptr;
+}
+
+bool SourceFile::inUnusable(const Node* node) {
+    const SourceFile* source = nearest(node);
+    return source && source->unusable_;
 }
 
 } // namespace engine::content

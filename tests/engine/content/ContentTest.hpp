@@ -19,11 +19,13 @@ namespace contenttest {
 // error lines written while the test runs.
 class ContentTest : public enginetest::EngineTest {
 protected:
+    // Taken here, not in SetUp, which table tests call again for each row.
+    ContentTest()
+        : oldRoot_(engine::Files::instance().resourceRoot()), oldPaths_(engine::Files::instance().searchPaths()) {}
+
     void SetUp() override {
         EngineTest::SetUp();
         engine::Files& files = engine::Files::instance();
-        oldRoot_ = files.resourceRoot();
-        oldPaths_ = files.searchPaths();
         files.setResourceRoot(dir_.path() + "/");
         files.clearSearchPaths();
         files.addSearchPath("misc");

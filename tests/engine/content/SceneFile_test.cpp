@@ -97,13 +97,17 @@ void expectBuilt(const NodeDef& def, Node* n, const std::string& where) {
     EXPECT_EQ(n->color(), def.color.value_or(kWhite));
     EXPECT_EQ(n->isVisible(), def.visible.value_or(true));
     EXPECT_EQ(n->localZOrder(), def.z.value_or(0));
-    if (def.size) EXPECT_EQ(n->contentSize(), *def.size);
+    if (def.size) {
+        EXPECT_EQ(n->contentSize(), *def.size);
+    }
     if (def.type == NodeType::Sprite || def.type == NodeType::Progress) {
         auto* s = dynamic_cast<Sprite*>(n);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->pictureFile(), def.picture.value_or(""));
         EXPECT_EQ(s->blendMode(), def.blend.value_or(BlendMode::Alpha));
-        if (!def.size) EXPECT_EQ(s->contentSize(), s->texture() ? s->texture()->size() : Size{});
+        if (!def.size) {
+            EXPECT_EQ(s->contentSize(), s->texture() ? s->texture()->size() : Size{});
+        }
     }
     if (def.type == NodeType::Progress) {
         auto* bar = dynamic_cast<ProgressBar*>(n);
@@ -284,6 +288,30 @@ TEST_F(SceneFileTest, EachKindOfBadMemberIsOneProblemAndTheRestOfTheFileStands) 
         ASSERT_EQ(p.problems.size(), 1u) << (p.problems.empty() ? "none" : p.problems[0] + " / " + p.problems.back());
         EXPECT_NE(p.problems[0].find(c.problem), std::string::npos) << p.problems[0];
         EXPECT_EQ(p.scene.has_value(), c.usable);
+    }
+}
+
+// Found by fuzzing: a number at the limit read in, written out and read again must stay the
+// same scene, not turn into a problem on the second read.
+TEST_F(SceneFileTest, NumbersNearTheLimitReadBackTheSame) {
+    struct Case {
+        const char* text;
+        bool kept;
+    } cases[] = {
+        {"1e30", true}, {"-1e30", true}, {"1.0000001e30", false}, {"0.1", true}, {"1e-30", true},
+        {"123456.789", true}, {"16777217", true}, {"1.1e30", false}, {"3e38", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = std::string(R"({"format": "heartmend-scene", "version": 1, "root": {"name": "r", "position": [0, )") +
+                                 c.text + "]}}";
+        SceneParse first = parseScene(text);
+        ASSERT_TRUE(first.scene);
+        EXPECT_EQ(first.scene->root.position.has_value(), c.kept);
+        SceneParse again = parseScene(writeScene(*first.scene));
+        ASSERT_TRUE(again.scene);
+        EXPECT_TRUE(again.problems.empty()) << again.problems.front();
+        EXPECT_TRUE(*again.scene == *first.scene);
     }
 }
 

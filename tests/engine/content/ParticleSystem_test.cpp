@@ -1,0 +1,105 @@
+#include "engine/ParticleSystem.hpp"
+#include "engine/SceneReader.hpp"
+#include "engine/content/ContentTest.hpp"
+#include "scene/AutoreleasePool.hpp"
+
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+// Four births a second, each living one second: at time T the particles alive are those born
+// at 0, 0.25, 0.5 ... strictly after T - 1 and strictly before T. Frames of 1/8 s keep every
+// time exact.
+std::string plist(const std::string& extra = "") {
+    return R"(<?xml version="1.0"?><plist version="1.0"><dict>
+        <key>emissionRate</key><real>4</real><key>life</key><real>1</real><key>maxParticles</key><integer>50</integer>
+        <key>speed</key><real>0</real>)" + extra + "</dict></plist>";
+}
+
+class ParticleSystemTest : public contenttest::ContentTest {
+public:
+    void SetUp() override {
+        ContentTest::SetUp();
+        write("steady.plist", plist());
+        write("timed.plist", plist("<key>duration</key><real>0.5</real>"));
+        write("small.plist", plist("<key>maxParticles</key><integer>3</integer><key>emissionRate</key><real>100</real>"));
+        layer = stage();
+    }
+    void run(double seconds) {
+        for (int i = 0; i < int(seconds * 8 + 0.5); ++i) frame(0.125);
+    }
+
+    Layer* layer = nullptr;
+};
+
+TEST_F(ParticleSystemTest, EmissionOverTimeAndAfterAStop) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(ParticleSystemTest&, ParticleSystem*)> steps;
+        std::size_t count;
+        bool active;
+    } cases[] = {
+        {"the first birth comes with the first frame", "steady.plist", [](auto& t, auto*) { t.run(0.125); }, 1, true},
+        {"half a second: born at 0 and 0.25", "steady.plist", [](auto& t, auto*) { t.run(0.5); }, 2, true},
+        {"after a life the first ones die as new ones come", "steady.plist", [](auto& t, auto*) { t.run(1.0); }, 3, true},
+        {"a long run keeps as many alive", "steady.plist", [](auto& t, auto*) { t.run(5.0); }, 3, true},
+        {"stopped: the living run out their lives", "steady.plist",
+         [](auto& t, auto* p) { t.run(1.0); p->stopSystem(); t.run(0.5); }, 1, false},
+        {"stopped: after a life none is left", "steady.plist",
+         [](auto& t, auto* p) { t.run(1.0); p->stopSystem(); t.run(1.0); }, 0, false},
+        {"reset after a stop starts again", "steady.plist",
+         [](auto& t, auto* p) { t.run(1.0); p->stopSystem(); t.run(2.0); p->resetSystem(); t.run(0.5); }, 2, true},
+        {"a timed emitter stops by itself", "timed.plist", [](auto& t, auto*) { t.run(0.75); }, 2, false},
+        {"a timed emitter empties a life after its end", "timed.plist", [](auto& t, auto*) { t.run(1.5); }, 0, false},
+        {"no more alive than the file allows", "small.plist", [](auto& t, auto*) { t.run(2.0); }, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        layer = stage();
+        ParticleSystem* p = ParticleSystem::create(c.file);
+        layer->addChild(p);
+        c.steps(*this, p);
+        EXPECT_EQ(p->particleCount(), c.count);
+        EXPECT_EQ(p->isActive(), c.active);
+    }
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+TEST_F(ParticleSystemTest, NothingIsEmittedBeforeTheNodeEntersTheStage) {
+    ParticleSystem* p = ParticleSystem::create("steady.plist");
+    AutoreleasePool::instance().release(p); // kept off stage, and alive, until added below
+    run(1.0);
+    EXPECT_EQ(p->particleCount(), 0u);
+    layer->addChild(p);
+    run(0.5);
+    EXPECT_EQ(p->particleCount(), 2u); // counted from its entry, not from its creation
+}
+
+TEST_F(ParticleSystemTest, StoppedBeforeEnteringTheStageItStaysStopped) {
+    scene("Fx.csb", R"({"name": "Fx", "children": [
+        {"type": "particle", "name": "off", "particle": "steady.plist", "active": false},
+        {"type": "particle", "name": "on", "particle": "steady.plist"}]})");
+    Node* fx = SceneReader::createNode("Fx.csb");
+    ParticleSystem* byCode = ParticleSystem::create("steady.plist");
+    byCode->stopSystem();
+    fx->addChild(byCode);
+    layer->addChild(fx);
+    run(2.0);
+    auto* off = SceneReader::childAs<ParticleSystem>(fx, "off");
+    EXPECT_EQ(off->particleCount(), 0u);
+    EXPECT_FALSE(off->isActive());
+    EXPECT_EQ(byCode->particleCount(), 0u);
+    EXPECT_FALSE(byCode->isActive());
+    EXPECT_EQ(SceneReader::childAs<ParticleSystem>(fx, "on")->particleCount(), 3u);
+    // Started later, it emits from that moment.
+    off->resetSystem();
+    run(0.5);
+    EXPECT_EQ(off->particleCount(), 2u);
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+} // namespace
