@@ -88,7 +88,8 @@ TEST(NavigationScript, FreshRunReachesTheBreakupThroughALockedBoard) {
     EXPECT_NE(lock[0].line.find(R"("found":true)"), std::string::npos) << lock[0].line;
     EXPECT_NE(lock[0].line.find(R"("visible":false)"), std::string::npos) << lock[0].line;
     EXPECT_EQ(run.strings("setting"), std::vector<std::string>{"video30Viewed=true"});
-    EXPECT_GT(firstTime(run, "scene", "GamePlayScenceBreakUp"), 19.0);
+    // Break Up opens on the touch that begins right after the dump.
+    EXPECT_NEAR(firstTime(run, "scene", "GamePlayScenceBreakUp"), lock[0].t + kFrame, 1e-6);
 }
 
 TEST(NavigationScript, NextLaunchLocksTheChaptersAgain) {
