@@ -89,7 +89,7 @@ TEST(NavigationScript, FreshRunReachesTheBreakupThroughALockedBoard) {
     EXPECT_NE(lock[0].line.find(R"("visible":false)"), std::string::npos) << lock[0].line;
     EXPECT_EQ(run.strings("setting"), std::vector<std::string>{"video30Viewed=true"});
     // Break Up opens on the touch that begins right after the dump.
-    EXPECT_NEAR(firstTime(run, "scene", "GamePlayScenceBreakUp"), lock[0].t + kFrame, 1e-6);
+    EXPECT_NEAR(firstTime(run, "scene", "GamePlayScenceBreakUp"), lock[0].t + kFrame, 0.001); // trace times have 3 decimals
 }
 
 TEST(NavigationScript, NextLaunchLocksTheChaptersAgain) {
