@@ -54,10 +54,22 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
     const float u0 = uv.minX(), u1 = uv.maxX(), vTop = uv.minY(), vBottom = uv.maxY();
     extendBatch(handle, blend, 6);
     const int base = int(vertices_.size());
-    vertices_.push_back(toPixels(corners[0], c, u0, vBottom));
-    vertices_.push_back(toPixels(corners[1], c, u1, vBottom));
-    vertices_.push_back(toPixels(corners[2], c, u1, vTop));
-    vertices_.push_back(toPixels(corners[3], c, u0, vTop));
+    const SDL_Vertex quad[4] = {toPixels(corners[0], c, u0, vBottom), toPixels(corners[1], c, u1, vBottom),
+                                toPixels(corners[2], c, u1, vTop), toPixels(corners[3], c, u0, vTop)};
+    // SDL's software renderer (the headless pictures) draws a quad that lines up with the axes
+    // as a rectangle copy, and gets it wrong, or crashes, unless the corners come top left,
+    // top right, bottom right, bottom left on screen. Start at the top left corner and go on
+    // clockwise; any other quad is drawn as two triangles, whatever the order.
+    int first = 0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_FPoint& p = quad[i].position;
+        const SDL_FPoint& best = quad[first].position;
+        if (p.x + p.y < best.x + best.y) first = i;
+    }
+    const SDL_Vertex& next = quad[(first + 1) % 4];
+    const SDL_Vertex& prev = quad[(first + 3) % 4];
+    const int step = next.position.x - next.position.y >= prev.position.x - prev.position.y ? 1 : 3;
+    for (int i = 0; i < 4; ++i) vertices_.push_back(quad[(first + step * i) % 4]);
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 

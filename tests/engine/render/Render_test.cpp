@@ -6,6 +6,8 @@
 #include "engine/scene/EngineTest.hpp"
 
 #include <SDL.h>
+#include <string>
+#include <SDL_image.h>
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -242,6 +244,44 @@ TEST_F(RenderTest, SameTextureDrawsBatchTogether) {
     queue.setGlobalZ(2);
     queue.addQuad(tex.get(), BlendMode::Alpha, Affine{}, Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), {255, 255, 255, 255});
     EXPECT_EQ(queue.batchCount(), 2u);
+}
+
+// The software renderer copies a quad that lines up with the axes as a rectangle; sprites
+// covering the whole screen, mirrored or not, must come out whole and the right way round.
+TEST_F(RenderTest, FullScreenSpritesDrawTheirQuartersInPlace) {
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Color quarters[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    // Picture rows go top down: top left, top right, bottom left, bottom right.
+    for (int i = 0; i < 4; ++i) {
+        SDL_Rect r{(i % 2) * 480, (i / 2) * 320, 480, 320};
+        SDL_FillRect(pic, &r, SDL_MapRGBA(pic->format, quarters[i].r, quarters[i].g, quarters[i].b, 255));
+    }
+    const std::string file = dir.file("quarters.png");
+    IMG_SavePNG(pic, file.c_str());
+    SDL_FreeSurface(pic);
+
+    struct Case {
+        float sx, sy;
+        int topLeft; // which quarter shows at the top left of the screen
+    } cases[] = {{1, 1, 0}, {-1, 1, 1}, {1, -1, 2}, {-1, -1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scale " + std::to_string(c.sx) + ", " + std::to_string(c.sy));
+        Sprite* s = sprite(file, 480, 320);
+        s->setScale(c.sx, c.sy);
+        struct Probe {
+            float x, y;
+            int flipped; // the quarter index seen there with no mirroring
+        } probes[] = {{240, 480, 0}, {720, 480, 1}, {240, 160, 2}, {720, 160, 3}};
+        for (const Probe& p : probes) {
+            // Mirroring in x swaps quarters 0<->1, 2<->3; in y 0<->2, 1<->3.
+            int q = p.flipped ^ c.topLeft;
+            SDL_Color got = at(p.x, p.y);
+            EXPECT_EQ(got.r, quarters[q].r) << p.x << "," << p.y;
+            EXPECT_EQ(got.g, quarters[q].g) << p.x << "," << p.y;
+            EXPECT_EQ(got.b, quarters[q].b) << p.x << "," << p.y;
+        }
+        s->removeFromParent();
+    }
 }
 
 } // namespace
