@@ -249,7 +249,8 @@ TEST_F(RenderTest, SameTextureDrawsBatchTogether) {
 // The software renderer copies a quad that lines up with the axes as a rectangle; sprites
 // covering the whole screen, mirrored or not, must come out whole and the right way round.
 TEST_F(RenderTest, FullScreenSpritesDrawTheirQuartersInPlace) {
-    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    // No alpha channel, as the backdrops have.
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 24, SDL_PIXELFORMAT_RGB24);
     const SDL_Color quarters[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
     // Picture rows go top down: top left, top right, bottom left, bottom right.
     for (int i = 0; i < 4; ++i) {
