@@ -29,6 +29,18 @@ public:
 
     GamePlayScenceBreakUp();
 
+    // What tests and tools look at: the timelines whose animations show the live step and
+    // what the cast is doing.
+    engine::Timeline* roomTimeline() const { return sceneTimeline; }
+    engine::Timeline* fillingHints() const { return fillingTimeline; }
+    engine::Timeline* glassesHints() const { return glasses.timeline(); }
+    engine::Timeline* cardHints() const { return card.timeline(); }
+    engine::Timeline* flowerHints() const { return flower.timeline(); }
+    const Character& girlCast() const { return girl; }
+    const Character& boyCast() const { return boy; }
+    const Character& guestCast() const { return guest; }
+    const Character& secondGirlCast() const { return secondGirl; }
+
 protected:
     void touchScene(engine::Vec2 p) override;
     void dragScene(engine::Vec2 p) override;

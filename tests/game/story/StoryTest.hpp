@@ -63,6 +63,22 @@ protected:
         }
     }
 
+    // The same for the effects started at `from` (a time) or later.
+    void expectSoundsFrom(double start, const std::vector<TimedSound>& expected) const {
+        expectSoundsFrom(start, start, expected);
+    }
+    void expectSoundsFrom(double fromTime, double start, const std::vector<TimedSound>& expected) const {
+        std::vector<gametest::Event> all = events();
+        std::size_t from = all.size();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].t >= fromTime - 0.001) { // times are rounded to the millisecond
+                from = i;
+                break;
+            }
+        }
+        expectSoundsAt(from, start, expected);
+    }
+
     static std::string describe(const std::vector<gametest::Event>& got, double start) {
         std::string out = "\n  got:";
         for (const gametest::Event& e : got) {
