@@ -54,7 +54,7 @@ def panel():
     svg = K.card(w, h, L.CREAM, L.MINT)
     svg.add(shield(w / 2 - 96, 62, 54, L.MINT_LIGHT),
             L.text(w / 2 + 24, 76, "Privacy", 38, L.WHITE, L.OUTLINE),
-            L.path("M100 110 H%d" % (w - 100), None, L.MINT_DEEP, 3, opacity=0.6))
+            L.path("M100 100 H%d" % (w - 100), None, L.MINT_DEEP, 3, opacity=0.6))
     return svg
 
 
@@ -100,8 +100,8 @@ def privacy(build):
           sprite("privacyBtn", s.picture("privacyBtn", privacy_button()), (886, 38)),
           node("modal", (480, 320), [
               sprite("card", s.picture("panel", panel()), (480, 320)),
-              sprite("notice", s.picture("notice", K.paragraph(NOTICE, 21, 580)), (480, 376)),
-              sprite("link", s.picture("link", link_line()), (474, 254)),
+              sprite("notice", s.picture("notice", K.paragraph(NOTICE, 21, 580)), (480, 346)),
+              sprite("link", s.picture("link", link_line()), (474, 226)),
               sprite("btnOk", s.picture("btnOk", K.pill(170, 68, L.MINT_DEEP, "OK", 32)),
                      (OK[0], AWAY)),
               sprite("cross", s.picture("cross", K.close_cross(64)), (CROSS[0], AWAY)),
