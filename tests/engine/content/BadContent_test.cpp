@@ -142,6 +142,14 @@ TEST_F(BadContentTest, EachProblemIsReportedOnceAndTheGameGoesOn) {
              EXPECT_EQ(s->texture(), nullptr);
          },
          {"Pic.csb", "'gone.png'"}},
+        {"missing picture asked for by the game",
+         [](BadContentTest&) {},
+         [](BadContentTest& t) {
+             Sprite* s = static_cast<Sprite*>(t.onStage(Sprite::create("lost.png")));
+             EXPECT_EQ(s->texture(), nullptr);
+             s->setTexture("lost.png");
+         },
+         {"'lost.png'"}},
         {"missing picture of a timeline",
          [](BadContentTest& t) {
              t.scene("Swap.csb", R"({"name": "Swap", "children": [{"type": "sprite", "name": "s", "picture": "red.png"}]})",
