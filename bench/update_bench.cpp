@@ -46,8 +46,9 @@ void build(int nodes) {
         gNodes.emplace_back(n, n->position());
         // Different lengths, so the steps fall on different frames for different nodes.
         const double move = 0.5 + (i % 10) * 0.05, scale = 0.3 + (i % 7) * 0.05;
-        n->runAction(RepeatForever::create(Sequence::create(MoveTo::create(move, {float(i % 960) + 100.f, float(i % 640) + 50.f}),
-                                                            ScaleTo::create(scale, 0.5f + (i % 3) * 0.25f))));
+        const Vec2 to = n->position() + Vec2{100.f, 50.f};
+        n->runAction(RepeatForever::create(
+            Sequence::create(MoveTo::create(move, to), ScaleTo::create(scale, 0.5f + (i % 3) * 0.25f))));
     }
 }
 
