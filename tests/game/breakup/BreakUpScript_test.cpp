@@ -1,0 +1,178 @@
+#include "game/ScriptRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gametest::Event;
+
+constexpr double kFrame = 1.0 / 30;
+constexpr double kOneFrame = kFrame + 0.0006; // trace times are rounded to the millisecond
+
+// The script that plays the whole scene; screenshots go to $HEARTMEND_SHOTS when it is set.
+std::string breakupScript(const std::string& shots) {
+    const auto file = std::filesystem::path(__FILE__).parent_path() / "scripts" / "breakup.script";
+    std::string text = gametest::readAll(file.string());
+    for (std::size_t at; (at = text.find("SHOTS")) != std::string::npos;) text.replace(at, 5, shots);
+    return text;
+}
+
+// Walks the sounds of the run in order, each checked at its time after the last anchor.
+class SoundWalk {
+public:
+    explicit SoundWalk(std::vector<Event> effects) : effects_(std::move(effects)) {}
+
+    // The next sound is `file` (a folder ending in '/' stands for any sound in it), `at`
+    // seconds after the anchor; returns its time.
+    double next(const std::string& file, double at) {
+        const Event* e = take(file);
+        if (e) EXPECT_NEAR(e->t - anchor_, at, kOneFrame) << file << " expected at +" << at << where();
+        return e ? e->t : anchor_;
+    }
+    // The next sound is `file`; the following times count from it.
+    void anchorOn(const std::string& file) {
+        if (const Event* e = take(file)) anchor_ = e->t;
+    }
+    void anchorAt(double t) { anchor_ = t; }
+    double anchor() const { return anchor_; }
+    bool done() const { return i_ == effects_.size(); }
+    std::string where() const { return " (sound " + std::to_string(i_) + ", anchor " + std::to_string(anchor_) + ")"; }
+
+private:
+    const Event* take(const std::string& file) {
+        if (i_ >= effects_.size()) {
+            ADD_FAILURE() << "no sound left for " << file;
+            return nullptr;
+        }
+        const Event& e = effects_[i_++];
+        const bool folder = file.back() == '/';
+        const bool match = folder ? e.file.rfind(file, 0) == 0 : e.file == file;
+        EXPECT_TRUE(match) << "expected " << file << ", got " << e.file << " at " << e.t << where();
+        return &e;
+    }
+
+    std::vector<Event> effects_;
+    std::size_t i_ = 0;
+    double anchor_ = 0;
+};
+
+class BreakUpScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* shots = std::getenv("HEARTMEND_SHOTS");
+        const std::string script = breakupScript(shots && *shots ? shots : dir.path());
+        ASSERT_NE(script.find("tapnode"), std::string::npos) << "the script is beside this test";
+        run = gametest::runScript(dir, script);
+        all = run.events();
+    }
+    // The events of a kind from the switch to the breakup scene on.
+    std::vector<Event> inScene(const std::string& kind) const {
+        std::vector<Event> out;
+        bool in = false;
+        for (const Event& e : all) {
+            in = in || (e.ev == "scene" && e.name == "GamePlayScenceBreakUp");
+            if (in && e.ev == kind) out.push_back(e);
+        }
+        return out;
+    }
+
+    enginetest::TempDir dir;
+    gametest::ScriptRun run;
+    std::vector<Event> all;
+};
+
+TEST_F(BreakUpScriptTest, TheWholeScenePlaysFromTheBoardToTheLevelUpPopup) {
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.events({"error"}).empty()) << run.strings("error").front();
+
+    std::vector<std::string> screens;
+    for (const Event& e : run.events({"scene", "enter"})) screens.push_back(e.ev + " " + e.name);
+    EXPECT_EQ(screens, (std::vector<std::string>{
+                           "scene Policy", "enter Policy", "scene Splash", "enter Splash", "scene MainMenu",
+                           "enter MainMenu", "scene GamePlaySceneSelection", "enter GamePlaySceneSelection",
+                           "scene GamePlayScenceBreakUp", "enter GamePlayScenceBreakUp",
+                           // the level-up popup's home, pressed at the end
+                           "scene GamePlaySceneSelection", "enter GamePlaySceneSelection"}));
+    EXPECT_EQ(run.strings("setting"), std::vector<std::string>{"HandPointerPosition=2"});
+
+    const std::vector<Event> enter = inScene("enter");
+    ASSERT_FALSE(enter.empty());
+    const std::vector<Event> dumps = inScene("node"); // one just before each tap on the handle
+    ASSERT_EQ(dumps.size(), 2u);
+    std::vector<Event> stops = inScene("stop_effects");
+    std::vector<Event> effects = inScene("effect");
+    // Up to the level-up popup's home, whose click ends the run.
+    ASSERT_FALSE(effects.empty());
+    effects.pop_back();
+    SoundWalk walk(effects);
+    auto stopNear = [&](double t, const char* what) {
+        bool found = false;
+        for (const Event& s : stops) found = found || std::abs(s.t - t) <= kOneFrame;
+        EXPECT_TRUE(found) << "all sounds stop: " << what << " at " << t;
+    };
+
+    walk.anchorAt(enter.front().t);
+    walk.next("sounds/startSP.mp3", 0);
+
+    // Bottles: the task button, then the handle twice.
+    walk.anchorOn("sounds/selection.mp3");
+    for (const Event& d : dumps) {
+        walk.anchorAt(d.t + kFrame);
+        walk.next("sounds/pouring-liquid.mp3", 0.5);
+        stopNear(walk.anchor() + 4.5, "the pouring");
+        walk.next("sounds/SpaExp/", 9.8333);
+    }
+
+    // Glasses: the task button, five parts picked and dropped, then worn.
+    walk.anchorOn("sounds/selection.mp3");
+    for (int k = 0; k < 5; ++k) {
+        walk.anchorOn("sounds/selection.mp3");
+        walk.anchorOn("sounds/drag-piece.mp3");
+    }
+    walk.next("sounds/when-wear-glasses.mp3", 4.8333);
+
+    // Card: sticker and ribbon, then the pencil in two strokes (120 and 121 moves).
+    walk.anchorOn("sounds/selection.mp3");
+    for (int k = 0; k < 2; ++k) {
+        walk.anchorOn("sounds/drag-piece.mp3");
+        walk.next("sounds/card-making1.mp3", 1);
+    }
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        walk.anchorOn("sounds/PencilSounds.mp3");
+        // One counted move a frame: forty frames apart.
+        walk.anchorAt(walk.next("sounds/PencilSounds.mp3", 40 * kFrame));
+        walk.anchorAt(walk.next("sounds/PencilSounds.mp3", 40 * kFrame));
+    }
+    // The 240th move sounded; the 241st, one frame later, finishes the drawing.
+    const double finished = walk.anchor() + kFrame;
+    stopNear(finished, "the drawing is done");
+    walk.anchorAt(finished);
+    walk.next("sounds/when-card-done.mp3", 0.5);
+
+    // Popcorn: the touch on its button, then the tub at her mouth.
+    walk.anchorOn("sounds/selection.mp3");
+    walk.anchorOn("sounds/drag-piece.mp3");
+    walk.next("sounds/eating.mp3", 0.3333);
+    walk.next("sounds/popcorns.mp3", 1.8333);
+
+    // Flower: five pieces, then the ending and the level-up popup.
+    walk.anchorOn("sounds/selection.mp3");
+    for (int k = 0; k < 5; ++k) walk.anchorOn("sounds/petals-joining.mp3");
+    const double lastDrop = walk.anchor();
+    walk.next("sounds/when-give-flowers.mp3", 1.3333);
+    walk.anchorAt(lastDrop + 1.3333);
+    walk.next("sounds/breakuppopup1.mp3", 7.5);
+    walk.next("sounds/breakuppopup2.mp3", 10.5);
+    walk.next("sounds/when-sparkles-drop.mp3", 25);
+    walk.next("sounds/congratulation.mp3", 26.48);
+    EXPECT_TRUE(walk.done()) << "no other sound" << walk.where();
+    EXPECT_EQ(inScene("effect").back().file, "sounds/selection.mp3") << "the popup's home";
+}
+
+} // namespace
