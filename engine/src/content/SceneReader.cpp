@@ -67,8 +67,10 @@ std::string SceneReader::standInName(std::string_view name) { return "(stand-in)
 
 Node* SceneReader::adoptStandIn(Node* parent, std::string_view name, bool wrongKind, Node* standIn) {
     const std::string n(name);
-    // Under the stand-in of a missing or broken file every lookup fails; the file was reported.
-    if (parent != limbo() && !content::SourceFile::inUnusable(parent)) {
+    // Under the stand-in of a missing file or node every lookup fails, and a stand-in is of no
+    // kind: what is missing was reported already.
+    const bool standInAlready = wrongKind && content::SourceFile::inUnusable(parent->getChildByName(name));
+    if (parent != limbo() && !content::SourceFile::inUnusable(parent) && !standInAlready) {
         if (wrongKind)
             ReportOnce::instance().report("node '" + n + "' under " + describe(parent) + " is not of the kind the game expects");
         else
@@ -76,6 +78,8 @@ Node* SceneReader::adoptStandIn(Node* parent, std::string_view name, bool wrongK
     }
     standIn->setName(wrongKind ? standInName(name) : n);
     standIn->setVisible(false);
+    const std::string* file = content::SourceFile::of(parent);
+    standIn->addComponent(std::make_unique<content::SourceFile>(file ? *file : std::string(), true));
     parent->addChild(standIn);
     return standIn;
 }

@@ -10,7 +10,7 @@ namespace engine::content {
 // that fails under it can say which file lacks the node.
 class SourceFile final : public Component {
 public:
-    // `unusable`: the file is missing or broken and the tree is an empty stand-in.
+    // `unusable`: the tree is an empty stand-in (the file is missing or broken, or the node).
     explicit SourceFile(std::string file, bool unusable = false) : file_(std::move(file)), unusable_(unusable) {}
     ~SourceFile() override;
     void onAdd(Node* owner) override;
@@ -18,8 +18,8 @@ public:
 
     // The file of the nearest tree that `node` belongs to, or null.
     static const std::string* of(const Node* node);
-    // True when `node` belongs to the stand-in of a file that could not be used: that was
-    // reported already, so the nodes missing from it need no line each.
+    // True when `node` belongs to a stand-in: of a file that could not be used, or of a node
+    // missing from one. That was reported already, so what is missing below needs no line.
     static bool inUnusable(const Node* node);
 
 private:

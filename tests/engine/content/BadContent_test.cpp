@@ -96,6 +96,15 @@ TEST_F(BadContentTest, EachProblemIsReportedOnceAndTheGameGoesOn) {
              n->setScale(2.f);
          },
          {"'btn9'", "Room.csb"}},
+        {"missing child asked for again, as a sprite and for its own children",
+         [](BadContentTest&) {},
+         [](BadContentTest& t) {
+             Node* room = t.onStage(SceneReader::createNode("Room.csb"));
+             Node* n = SceneReader::child(room, "btn7");
+             SceneReader::childAs<Sprite>(room, "btn7")->setTexture("red.png");
+             SceneReader::child(n, "label")->setVisible(true);
+         },
+         {"'btn7'", "Room.csb"}},
         {"missing sprite asked for",
          [](BadContentTest&) {},
          [](BadContentTest& t) {
