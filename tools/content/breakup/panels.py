@@ -185,6 +185,7 @@ RIBBON_ON_CARD = (106, 68)
 DRAWING_ON_CARD = (14, -22)
 CARD_HOMES = ((330, 200), (790, 200), (806, 300))
 PENCIL_REST = 0.52
+AREA_WHILE_DRAWING = 60
 
 
 def card(build):
@@ -217,10 +218,11 @@ def card(build):
     hint.swing("Shadow2", "opacity", 255, 110, HINT // 2)
     for i in (0, 1):
         _settle(s, "ItemEmpty%d" % i, "btn%d" % i)
-    # the game sets the pencil's scale itself when it is picked up: only the area is keyed
+    # the game sets the pencil's scale itself when it is picked up: only the area is keyed.
+    # In the hand, the area dims to a faint guide so the drawing it reveals reads over it.
     empty = s.animation("ItemEmpty2", 6)
     empty.toggle("Shadow2", [(0, True)])
-    empty.hold("Shadow2", "opacity", 255)
+    empty.keys("Shadow2", "opacity", [(0, 255, "sineOut"), (6, AREA_WHILE_DRAWING)])
     _drop(s, "ItemDrop0", "item0/sticker")
     _drop(s, "ItemDrop1", "item0/ribbon")
     off = s.animation("RemoveCard", 120)
@@ -228,8 +230,10 @@ def card(build):
     off.keys("item0", "position", [(0, list(CARD_AT), "backIn"), (90, spot), (120, spot)])
     off.keys("item0", "scale", [(0, [1, 1], "sineInOut"), (90, [0.2, 0.2]), (120, [0.2, 0.2])])
     off.keys("item0", "rotation", [(0, 0, "sineInOut"), (90, -12), (120, -12)])
-    for path, end in (("board", 40), ("Shadow2", 20), ("btn2", 30)):
+    for path, end in (("board", 40), ("btn2", 30)):
         off.keys(path, "opacity", [(0, 255, "sineInOut"), (end, 0), (120, 0)])
+    # the area is still dimmed from the drawing
+    off.keys("Shadow2", "opacity", [(0, AREA_WHILE_DRAWING, "sineInOut"), (20, 0), (120, 0)])
     return _write(s)
 
 
