@@ -1,12 +1,14 @@
 #include "frame/UnlockFlags.hpp"
 
+#include "frame/SettingsKeys.hpp"
+
 #include "engine/Settings.hpp"
 
 namespace {
 constexpr const char* kKeys[UnlockFlags::Count] = {
-    "unityAdLoaded", "video10Viewed", "video20Viewed", "video30Viewed", "video11Viewed",
-    "video21Viewed", "video31Viewed", "video12Viewed", "video22Viewed", "video32Viewed",
-    "video13Viewed", "video23Viewed", "video33Viewed",
+    keys::unityAdLoaded, keys::video10Viewed, keys::video20Viewed, keys::video30Viewed, keys::video11Viewed,
+    keys::video21Viewed, keys::video31Viewed, keys::video12Viewed, keys::video22Viewed, keys::video32Viewed,
+    keys::video13Viewed, keys::video23Viewed, keys::video33Viewed,
 };
 }
 

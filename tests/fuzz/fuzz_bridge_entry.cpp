@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -22,23 +23,8 @@ std::string gDir;
 sqlite3* gStore = nullptr; // a second connection that reads what the game wrote
 
 const std::set<std::string>& catalogue() {
-    static const std::set<std::string> keys = [] {
-        std::set<std::string> k = {
-            keys::touchState, keys::soundState, keys::effectState, keys::firstStart, keys::justOnce,
-            keys::isAdLoaded, keys::firstLoad, keys::selectionCheck, keys::check1, keys::check2, keys::check3,
-            keys::check4, keys::scaleY, keys::adData, keys::bannerAllowed, keys::unityAdLoaded,
-            keys::video10Viewed, keys::video20Viewed, keys::video30Viewed, keys::handPointerPosition,
-            keys::isOnMain, keys::isAdShowing, keys::isOnLoading, keys::useCase, keys::load, keys::show,
-            keys::rulesMetaResponce, keys::rulesExitMetaResponce, keys::adImagePath, keys::exitImagePath,
-            keys::newImagePath, keys::laodingImages, keys::downloadAdImageComplete,
-            keys::downloadExitImageComplete, keys::downloadThumbImageComplete,
-        };
-        // The reply codes' own flags, which the bridge names by code.
-        for (const char* code : {"11", "12", "13", "21", "22", "23", "31", "32", "33"})
-            k.insert(std::string("video") + code + "Viewed");
-        return k;
-    }();
-    return keys;
+    static const std::set<std::string> known(std::begin(keys::all), std::end(keys::all));
+    return known;
 }
 
 void checkStoredKeys() {
