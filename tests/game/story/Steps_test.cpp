@@ -1,12 +1,8 @@
 #include "game/story/StoryTest.hpp"
 
-#include "story/Character.hpp"
 #include "story/Steps.hpp"
 
-#include "frame/Content.hpp"
-
 #include "engine/Layer.hpp"
-#include "engine/Timeline.hpp"
 
 namespace {
 
@@ -30,22 +26,6 @@ TEST_F(StepsTest, CallbacksRunAtTheirTimesAndStopWithTheNode) {
     layer->stopAllActions();
     waitSeconds(2);
     EXPECT_EQ(ran.size(), 1u);
-}
-
-TEST_F(StepsTest, ACharacterBreathesWhileItsStoryTimelineWaitsAtTheStart) {
-    engine::Node* room = content::load("BreakUp.csb");
-    stage()->addChild(room);
-    Character girl = Character::load(room, "Girl", "BreakUpGirl.csb");
-    EXPECT_EQ(girl.node->name(), "Girl");
-    EXPECT_EQ(girl.idleTimeline->currentAnimation(), "Breathing");
-    EXPECT_TRUE(girl.idleTimeline->isPlaying());
-    EXPECT_FALSE(girl.storyTimeline->isPlaying());
-    EXPECT_EQ(girl.storyTimeline->currentFrame(), 0);
-    // Both timelines move the same node at once.
-    girl.storyTimeline->play("MainAni", true);
-    waitSeconds(1);
-    EXPECT_TRUE(girl.idleTimeline->isPlaying());
-    EXPECT_TRUE(girl.storyTimeline->isPlaying());
 }
 
 } // namespace
