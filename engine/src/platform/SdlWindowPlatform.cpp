@@ -8,8 +8,36 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HEARTMEND_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEARTMEND_LEAK_CHECKED 1
+#endif
+#endif
+
+#ifdef HEARTMEND_LEAK_CHECKED
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine::platform {
 namespace {
+
+#ifdef HEARTMEND_LEAK_CHECKED
+// SDL unloads the GL driver with the window, and LeakSanitizer can neither name nor suppress
+// what an unloaded library left behind: keep every library loaded so far to the end.
+void pinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void pinLoadedLibraries() {}
+#endif
 
 // Further behind than this (a debugger stop, a dragged window), the clock starts over
 // rather than racing through the missed frames.
@@ -52,6 +80,7 @@ bool SdlWindowPlatform::open(Size frame) {
         logError("can't draw in the window: %s", SDL_GetError());
         return false;
     }
+    pinLoadedLibraries();
     updateFrameSize();
     return true;
 }

@@ -87,7 +87,9 @@ inline std::string readFile(const std::string& path) {
 struct FixtureRun {
     int status = -1;
     std::string trace;  // raw JSON Lines
-    std::string output; // standard output and error together
+    std::string out;    // standard output
+    std::string err;    // standard error
+    std::string output; // both, for failure messages
 
     std::vector<TraceLine> events() const { return parseTrace(trace); }
     // The flattened lines of the kinds asked for, in order (all kinds when empty).
@@ -106,7 +108,8 @@ struct FixtureRun {
 // the arguments name one.
 inline FixtureRun runFixture(const enginetest::TempDir& dir, std::vector<std::string> args) {
     const std::string tracePath = dir.file("trace.jsonl");
-    const std::string outPath = dir.file("output.txt");
+    const std::string outPath = dir.file("stdout.txt");
+    const std::string errPath = dir.file("stderr.txt");
     std::remove(tracePath.c_str());
     bool traced = false;
     for (const auto& a : args) traced = traced || a == "--trace";
@@ -119,7 +122,7 @@ inline FixtureRun runFixture(const enginetest::TempDir& dir, std::vector<std::st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     FixtureRun run;
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
@@ -129,7 +132,9 @@ inline FixtureRun runFixture(const enginetest::TempDir& dir, std::vector<std::st
     }
     posix_spawn_file_actions_destroy(&actions);
     run.trace = readFile(tracePath);
-    run.output = readFile(outPath);
+    run.out = readFile(outPath);
+    run.err = readFile(errPath);
+    run.output = run.out + run.err;
     return run;
 }
 

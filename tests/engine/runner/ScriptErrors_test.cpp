@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct EndCase {
     std::string error; // expected within the run's error lines; empty: none at all
     Lines logs;        // every log line of the run
 };
+
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptRunnerEnd : public ::testing::TestWithParam<EndCase> {};
 
@@ -88,6 +92,8 @@ struct ShotCase {
     int x, y; // picture pixels, origin top left
     SDL_Color colour;
 };
+
+void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptRunnerScreenshot : public ::testing::TestWithParam<ShotCase> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct ScriptCase {
     Lines kinds; // the event kinds compared (all when empty)
     Lines expected;
 };
+
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptRunnerScripts : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -194,6 +198,8 @@ struct WaitCase {
     const char* dumpedAt;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 class ScriptRunnerWait : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(ScriptRunnerWait, RoundsUpToWholeFrames) {
@@ -220,6 +226,8 @@ struct UntilCase {
     bool arrives;
 };
 
+void PrintTo(const UntilCase& c, std::ostream* os) { *os << c.name; }
+
 class ScriptRunnerUntil : public ::testing::TestWithParam<UntilCase> {};
 
 TEST_P(ScriptRunnerUntil, StopsAtThatTime) {
@@ -240,12 +248,17 @@ INSTANTIATE_TEST_SUITE_P(Until, ScriptRunnerUntil,
                                            UntilCase{"ScriptLong", "wait 10\nsetting k\n", "1.5", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The trace can go to standard output, one object a line like the file.
+// The trace can go to standard output, one object a line like the file; log lines then go
+// to standard error so that they can't break it.
 TEST(ScriptRunnerTrace, GoesToStandardOutput) {
     enginetest::TempDir dir;
-    const auto run = runScriptText(dir, "setting k\n", {"--trace", "-"});
-    ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(runnertest::parseTrace(run.output).back().text, "0.000 setting key=\"k\" value=null") << run.output;
+    const auto run = runScriptText(dir, "tap 10 20\nsetting k\n", {"--trace", "-"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    Lines got;
+    for (const auto& e : runnertest::parseTrace(run.out)) got.push_back(e.text);
+    EXPECT_EQ(got, withStart({touch("0.033", "began", "10.0", "20.0"), touch("0.067", "ended", "10.0", "20.0"),
+                              "0.067 setting key=\"k\" value=null"}));
+    EXPECT_NE(run.err.find("touch began 10.0 20.0\n"), std::string::npos) << run.err;
 }
 
 } // namespace
