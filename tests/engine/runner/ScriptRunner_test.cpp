@@ -261,4 +261,15 @@ TEST(ScriptRunnerTrace, GoesToStandardOutput) {
     EXPECT_NE(run.err.find("touch began 10.0 20.0\n"), std::string::npos) << run.err;
 }
 
+// A second run on the same data folder is the next launch: it reads what the first wrote.
+TEST(ScriptRunnerDataDir, NextRunReadsTheSettings) {
+    enginetest::TempDir dir;
+    ASSERT_EQ(runScriptText(dir, "bridge setint level 4\nbridge set name Ann\nwait 0.1\n").status, 0);
+    const auto next = runScriptText(dir, "setting level\nsetting name\nsetting never\n");
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_EQ(next.lines({"setting"}), (Lines{"0.000 setting key=\"level\" value=4",
+                                              "0.000 setting key=\"name\" value=\"Ann\"",
+                                              "0.000 setting key=\"never\" value=null"}));
+}
+
 } // namespace
