@@ -147,8 +147,11 @@ private:
         const View* view = Director::instance().view();
         const float sx = view->scaleX(), sy = view->scaleY();
         static const int indices[6] = {0, 1, 2, 0, 2, 3};
-        static const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        static const float uvs[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        // Clockwise on screen from the picture's top left. SDL's software renderer copies a quad
+        // that lines up with the axes as a rectangle, and needs it to start at its top left.
+        static const float corners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+        static const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        SDL_Vertex quad[4];
         for (int i = 0; i < int(nodes_.size()); ++i) {
             const Pose p = pose(i, t);
             const float rad = p.degrees * std::numbers::pi_v<float> / 180.f;
@@ -156,8 +159,12 @@ private:
             for (int k = 0; k < 4; ++k) {
                 const float dx = corners[k][0] * half, dy = corners[k][1] * half;
                 const float x = p.at.x + dx * cs + dy * sn, y = p.at.y - dx * sn + dy * cs;
-                vertices_[k] = SDL_Vertex{{x * sx, (kHeight - y) * sy}, {255, 255, 255, 255}, {uvs[k][0], uvs[k][1]}};
+                quad[k] = SDL_Vertex{{x * sx, (kHeight - y) * sy}, {255, 255, 255, 255}, {uvs[k][0], uvs[k][1]}};
             }
+            int first = 0;
+            for (int k = 1; k < 4; ++k)
+                if (quad[k].position.x + quad[k].position.y < quad[first].position.x + quad[first].position.y) first = k;
+            for (int k = 0; k < 4; ++k) vertices_[k] = quad[(first + k) % 4];
             SDL_RenderGeometry(renderer_, texture_, vertices_.data(), 4, indices, 6);
         }
         SDL_RenderPresent(renderer_);
