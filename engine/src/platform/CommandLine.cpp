@@ -102,7 +102,8 @@ std::string CommandLine::usage(const std::string& program) {
            "Exit status: 0 the script or the game ended normally (or the game's own status), 2 a bad\n"
            "command line or script, 1 the engine failed.\n"
            "In the background no frame runs: headless, 'wait' and gestures then pass and the clock stands\n"
-           "still; a 'dump' of a path that matches nothing answers found=false and the run goes on.\n";
+           "still; a 'dump' of a path that matches nothing answers found=false and the run goes on.\n"
+           "A 'bridge' line runs no frame: like the Java host's, its message waits for the next frame.\n";
 }
 
 } // namespace engine::platform
