@@ -23,6 +23,14 @@ def twinkle():
                    L.sparkle(20, 20, 9, L.WHITE, None, opacity=1))
 
 
+def gold_sparkle():
+    """A golden twinkle with the plum outline: reads on the pale walls, where white glitter
+    added to the picture below all but vanishes."""
+    svg = Svg(40, 40)
+    return svg.add(L.sparkle(20, 20, 17, L.GOLD, L.OUTLINE, 2.2),
+                   L.sparkle(20, 20, 6, L.BUTTER, None, opacity=1))
+
+
 def heart_picture(fill):
     svg = Svg(44, 40, (0, 0, 44, 40))
     return svg.add(L.heart(22, 21, 38, fill, L.OUTLINE, 3))
@@ -68,14 +76,13 @@ EFFECTS = {
         "lifeVariance": 0.15, "speed": 70, "speedVariance": 30, "angle": 90,
         "angleVariance": 180, "gravityY": -60, "positionVarianceX": 10,
         "positionVarianceY": 10, "startSize": 26, "startSizeVariance": 8, "endSize": 4,
-        "startSpin": 0, "endSpin": 180, "startColor": [1, 0.9, 0.96, 1],
-        "startColorVariance": [0, 0.1, 0.05, 0], "endColor": [1, 0.8, 0.95, 0],
-        "blendMode": "additive", "picture": "particles/twinkle.png"},
+        "startSpin": 0, "endSpin": 180, "startColor": [1, 1, 1, 1],
+        "startColorVariance": [0, 0.1, 0.05, 0], "endColor": [1, 0.9, 0.95, 0],
+        "blendMode": "alpha", "picture": "particles/sparkle.png"},
     # glitter fountain for a finished outfit
     "misc/particles/dressExp.plist": burst(
-        "particles/twinkle.png", 60, 320, 1.0, 28, 6, gravity=-420, spin=270,
-        colour=[1, 0.92, 0.75, 1], variance=[0, 0.08, 0.25, 0], duration=0.6,
-        blend="additive", spread=35),
+        "particles/sparkle.png", 60, 320, 1.0, 28, 6, gravity=-420, spin=270,
+        colour=[1, 1, 1, 1], variance=[0, 0.08, 0.2, 0], duration=0.6, spread=35),
     # the five step-done bursts: each its own shape and feel
     "misc/particles/explosion.plist": burst(
         "particles/heart.png", 40, 300, 1.0, 40, 18, gravity=-220, spin=40),
@@ -109,9 +116,9 @@ EFFECTS = {
         "lifeVariance": 0.25, "speed": 25, "speedVariance": 15, "angle": 90,
         "angleVariance": 180, "gravityY": -40, "positionVarianceX": 6,
         "positionVarianceY": 6, "startSize": 24, "startSizeVariance": 8, "endSize": 2,
-        "startSpin": 0, "endSpin": 240, "startColor": [0.95, 0.85, 1, 1],
-        "startColorVariance": [0.05, 0.15, 0, 0], "endColor": [1, 0.8, 0.95, 0],
-        "blendMode": "additive", "picture": "particles/twinkle.png"},
+        "startSpin": 0, "endSpin": 240, "startColor": [1, 1, 1, 1],
+        "startColorVariance": [0, 0.1, 0.05, 0], "endColor": [1, 0.9, 0.95, 0],
+        "blendMode": "alpha", "picture": "particles/sparkle.png"},
     # twinkles around the splash title
     "misc/Adloading/title.plist": {
         "duration": -1, "maxParticles": 30, "emissionRate": 9, "life": 1.4,
@@ -127,6 +134,7 @@ EFFECTS = {
 def make(build):
     build.picture("misc/particles/dot.png", glow_dot())
     build.picture("misc/particles/twinkle.png", twinkle())
+    build.picture("misc/particles/sparkle.png", gold_sparkle())
     build.picture("misc/particles/heart.png", heart_picture(L.ROSE))
     build.picture("misc/particles/heartLilac.png", heart_picture(L.LILAC))
     build.picture("misc/particles/star.png", star_picture(L.BUTTER))
