@@ -123,8 +123,6 @@ void DesktopHost::build() {
     toast_->setPosition(480, 80);
     toast_->setVisible(false);
     root_->addChild(toast_, 5);
-
-    root_->schedule([this](float dt) { tickVideo(dt); }, 0, "hostVideo");
 }
 
 void DesktopHost::answer(const std::string& name, const std::string& bundleId) {
@@ -192,6 +190,7 @@ void DesktopHost::playVideo(int code) {
     videoDigit_->setTexture("host/digit" + std::to_string(int(kVideoSeconds)) + ".png");
     video_->setVisible(true);
     close_->setVisible(true);
+    root_->schedule([this](float dt) { tickVideo(dt); }, 0, "hostVideo");
 }
 
 bool DesktopHost::isShowingFullScreen() const { return interstitial_->isVisible() || video_->isVisible(); }
@@ -202,12 +201,12 @@ void DesktopHost::closeFullScreen(bool watched) {
     interstitial_->setVisible(false);
     video_->setVisible(false);
     close_->setVisible(false);
+    root_->unschedule("hostVideo");
     // A video closed early earns nothing.
     if (wasVideo && watched) answer("returnFromUnity", std::to_string(videoCode_));
 }
 
 void DesktopHost::tickVideo(float dt) {
-    if (!video_->isVisible()) return;
     videoLeft_ -= dt;
     if (videoLeft_ <= 0.f) {
         closeFullScreen(true);

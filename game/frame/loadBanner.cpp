@@ -6,6 +6,7 @@
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
 #include "engine/Settings.hpp"
+#include "engine/Sprite.hpp"
 
 void loadBanner::setScale() {
     BridgeValue params = BridgeValue::dictionary();
@@ -43,4 +44,13 @@ void loadBanner::setSceneScale(engine::Layer* layer) {
         bannerLayer = layer;
         setScale();
     }
+}
+
+engine::Sprite* loadBanner::addBannerStrip() {
+    auto* strip = engine::Sprite::create("black.png");
+    strip->setAnchorPoint({0, 0});
+    strip->setScale(9.8f, 10.f);
+    strip->setPosition(0, 640);
+    addChild(strip, 20);
+    return strip;
 }

@@ -56,19 +56,9 @@ bool GamePlaySceneSelection::init() {
     dispatcher.setAccelerometerEnabled(true);
     dispatcher.addListenerWithSceneGraphPriority(engine::AccelerationListener::create([](const engine::Acceleration&) {}),
                                                  this);
-    auto touch = engine::TouchListener::create();
-    touch->swallowTouches = true;
-    touch->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](engine::Touch& t) { onTouchCancelled(t); };
-    dispatcher.addListenerWithSceneGraphPriority(std::move(touch), this);
+    listenForTouches(this);
 
-    bannerStrip = engine::Sprite::create("black.png");
-    bannerStrip->setAnchorPoint({0, 0});
-    bannerStrip->setScale(9.8f, 10.f);
-    bannerStrip->setPosition(0, 640);
-    addChild(bannerStrip, 20);
+    bannerStrip = addBannerStrip();
     setSceneScale(this);
 
     selectionRoot = content::load("selection.csb");

@@ -39,13 +39,7 @@ bool MainMenu::init() {
     dispatcher.setAccelerometerEnabled(true);
     dispatcher.addListenerWithSceneGraphPriority(engine::AccelerationListener::create([](const engine::Acceleration&) {}),
                                                  this);
-    auto touch = engine::TouchListener::create();
-    touch->swallowTouches = true;
-    touch->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](engine::Touch& t) { onTouchCancelled(t); };
-    dispatcher.addListenerWithSceneGraphPriority(std::move(touch), this);
+    listenForTouches(this);
 
     adShowing = false;
     titleReady = false;
@@ -88,11 +82,7 @@ void MainMenu::onEnter() {
 
     addChild(menuRoot, 0);
 
-    bannerStrip = engine::Sprite::create("black.png");
-    bannerStrip->setAnchorPoint({0, 0});
-    bannerStrip->setScale(9.8f, 10.f);
-    bannerStrip->setPosition(0, 640);
-    addChild(bannerStrip, 20);
+    bannerStrip = addBannerStrip();
 
     auto& settings = engine::Settings::instance();
     settings.setBool(keys::bannerAllowed, true);

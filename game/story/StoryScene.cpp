@@ -37,20 +37,9 @@ bool StoryScene::initStory(engine::PhysicsWorld* world) {
     dispatcher.setAccelerometerEnabled(true);
     dispatcher.addListenerWithSceneGraphPriority(
         engine::AccelerationListener::create([this](const engine::Acceleration& a) { onAcceleration(a); }), this);
-    auto touch = engine::TouchListener::create();
-    touch->swallowTouches = true;
-    touch->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](engine::Touch& t) { onTouchCancelled(t); };
-    dispatcher.addListenerWithSceneGraphPriority(std::move(touch), this);
+    listenForTouches(this);
 
-    // Covers the band above the design area, where the banner shows once the scene is squeezed.
-    auto* strip = engine::Sprite::create("black.png");
-    strip->setAnchorPoint({0, 0});
-    strip->setScale(9.8f, 10.f);
-    strip->setPosition(0, 640);
-    addChild(strip, 20);
+    addBannerStrip();
     setSceneScale(this);
 
     sceneRoot = content::load(setup_.mainFile);

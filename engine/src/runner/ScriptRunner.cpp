@@ -104,15 +104,18 @@ bool ScriptRunner::nodeTouch(Kind kind, const NodePath& path) {
     });
 }
 
+bool ScriptRunner::press(const ScriptCommand& cmd, std::optional<Vec2>& from, std::optional<Vec2>& to) {
+    // Both ends are fixed when the finger goes down: the dragged node follows the finger.
+    return frame([&] {
+        from = centre(*cmd.from);
+        if (from) to = centre(*cmd.to);
+        if (to) send(Kind::TouchBegan, *from);
+    });
+}
+
 bool ScriptRunner::drag(const ScriptCommand& cmd) {
     std::optional<Vec2> from, to;
-    // Both ends are fixed when the finger goes down: the dragged node follows the finger.
-    if (!frame([&] {
-            from = centre(*cmd.from);
-            if (from) to = centre(*cmd.to);
-            if (to) send(Kind::TouchBegan, *from);
-        }))
-        return false;
+    if (!press(cmd, from, to)) return false;
     if (!from || !to) return !over_; // in the background no frame ran: the gesture passes
     Vec2 last = *from;
     for (int i = 1; i <= cmd.count; ++i) {
@@ -124,12 +127,7 @@ bool ScriptRunner::drag(const ScriptCommand& cmd) {
 
 bool ScriptRunner::rub(const ScriptCommand& cmd) {
     std::optional<Vec2> from, to;
-    if (!frame([&] {
-            from = centre(*cmd.from);
-            if (from) to = centre(*cmd.to);
-            if (to) send(Kind::TouchBegan, *from);
-        }))
-        return false;
+    if (!press(cmd, from, to)) return false;
     if (!from || !to) return !over_; // in the background no frame ran: the gesture passes
     if (!touch(Kind::TouchMoved, *to)) return false;
     Vec2 last = *to;

@@ -20,6 +20,8 @@ using namespace engine;
 
 namespace {
 
+using enginetest::isRgb;
+
 class RecordingDelegate : public AppDelegate {
 public:
     bool applicationStart() override { return true; }
@@ -120,13 +122,6 @@ protected:
     std::unique_ptr<platform::FrameLoop> loop;
     Layer* layer = nullptr;
 };
-
-::testing::AssertionResult isRgb(SDL_Color c, int r, int g, int b) {
-    if (std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b)
-                                         << "), want rgb(" << r << "," << g << "," << b << ")";
-}
 
 TEST_F(WindowTest, TheViewIsTheWholeWindow) {
     int w = 0, h = 0;

@@ -14,6 +14,8 @@ using enginetest::EngineTest;
 
 namespace {
 
+using enginetest::isRgb;
+
 // Draws on a software renderer over a plain surface and reads pixels back.
 class RenderTest : public EngineTest {
 protected:
@@ -67,13 +69,6 @@ protected:
     SDL_Renderer* renderer = nullptr;
     Layer* layer = nullptr;
 };
-
-::testing::AssertionResult isRgb(SDL_Color c, int r, int g, int b) {
-    if (std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b)
-                                         << "), want rgb(" << r << "," << g << "," << b << ")";
-}
 
 TEST_F(RenderTest, ASpriteCoversItsBoxOnly) {
     sprite(red, 200, 200);

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "engine/RunProgram.hpp"
 #include "engine/scene/EngineTest.hpp"
 
-#include <fcntl.h>
 #include <jansson.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace runnertest {
 
@@ -76,12 +72,7 @@ inline std::vector<TraceLine> parseTrace(const std::string& raw) {
     return out;
 }
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using enginetest::readFile;
 
 // One headless run of the runner fixture.
 struct FixtureRun {
@@ -115,22 +106,8 @@ inline FixtureRun runFixture(const enginetest::TempDir& dir, std::vector<std::st
     for (const auto& a : args) traced = traced || a == "--trace";
     args.insert(args.begin(), {HEARTMEND_RUNNER_FIXTURE, "--headless", "--data-dir", dir.path() + "/"});
     if (!traced) args.insert(args.end(), {"--trace", tracePath});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     FixtureRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int st = 0;
-        waitpid(pid, &st, 0);
-        run.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    run.status = enginetest::runProgram(std::move(args), outPath, errPath);
     run.trace = readFile(tracePath);
     run.out = readFile(outPath);
     run.err = readFile(errPath);

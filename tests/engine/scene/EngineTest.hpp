@@ -20,6 +20,14 @@ namespace enginetest {
 
 constexpr double kFrame = 1.0 / 30;
 
+// A colour read back from a renderer, within rounding of the one wanted.
+inline ::testing::AssertionResult isRgb(SDL_Color c, int r, int g, int b) {
+    if (std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b)
+                                         << "), want rgb(" << r << "," << g << "," << b << ")";
+}
+
 // A fresh director for every test, and nothing left behind for the next one.
 class EngineTest : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@ constexpr double kOneFrame = kFrame + 0.0006; // trace times are rounded to the 
 // The script that plays the whole scene; screenshots go to $HEARTMEND_SHOTS when it is set.
 std::string breakupScript(const std::string& shots) {
     const auto file = std::filesystem::path(__FILE__).parent_path() / "scripts" / "breakup.script";
-    std::string text = gametest::readAll(file.string());
+    std::string text = enginetest::readFile(file.string());
     for (std::size_t at; (at = text.find("SHOTS")) != std::string::npos;) text.replace(at, 5, shots);
     return text;
 }
