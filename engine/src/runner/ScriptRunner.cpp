@@ -40,7 +40,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
     case K::DownNode: return nodeTouch(Kind::TouchBegan, *cmd.from);
     case K::MoveNode: return nodeTouch(Kind::TouchMoved, *cmd.from);
     case K::UpNode: return nodeTouch(Kind::TouchEnded, *cmd.from);
-    case K::TapNode: return nodeTouch(Kind::TouchBegan, *cmd.from) && nodeTouch(Kind::TouchEnded, *cmd.from);
+    case K::TapNode: return tapNode(*cmd.from);
     case K::Drag: return drag(cmd);
     case K::Rub: return rub(cmd);
     case K::Key: return key(cmd.key);
@@ -102,6 +102,18 @@ bool ScriptRunner::nodeTouch(Kind kind, const NodePath& path) {
     return frame([&] {
         if (auto c = centre(path)) send(kind, *c);
     });
+}
+
+bool ScriptRunner::tapNode(const NodePath& path) {
+    // One gesture: the finger lifts where it went down, even when the press switched screens.
+    std::optional<Vec2> at;
+    if (!frame([&] {
+            at = centre(path);
+            if (at) send(Kind::TouchBegan, *at);
+        }))
+        return false;
+    if (!at) return !over_; // in the background no frame ran: the gesture passes
+    return touch(Kind::TouchEnded, *at);
 }
 
 bool ScriptRunner::press(const ScriptCommand& cmd, std::optional<Vec2>& from, std::optional<Vec2>& to) {

@@ -44,6 +44,7 @@ private:
     bool wait(double seconds);
     bool touch(Kind kind, Vec2 world);
     bool nodeTouch(Kind kind, const NodePath& path);
+    bool tapNode(const NodePath& path);
     // The first frame of a drag or rub: the finger goes down at the start node's centre.
     bool press(const ScriptCommand& cmd, std::optional<Vec2>& from, std::optional<Vec2>& to);
     bool drag(const ScriptCommand& cmd);

@@ -88,8 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {touch("0.033", "began", "200.0", "300.0"), touch("0.067", "moved", "600.0", "400.0"),
                     touch("0.100", "ended", "600.0", "200.0"), touch("0.133", "began", "200.0", "300.0"),
                     touch("0.167", "ended", "200.0", "300.0"), touch("0.600", "began", "270.0", "100.0"),
-                    touch("0.633", "ended", "280.0", "100.0"), "0.700 log text=\"play pressed\"",
-                    "0.700 effect file=\"click.wav\" loop=false"}},
+                    touch("0.633", "ended", "270.0", "100.0"), "0.700 log text=\"play pressed\"",
+                    "0.700 effect file=\"click.wav\" loop=false",
+                    // the door's screen is gone when the finger lifts; the run goes on
+                    touch("0.733", "began", "800.0", "100.0")}},
         ScriptCase{"DragsAndRubs", "drag_rub.script", {"log"},
                    {touch("0.033", "began", "200.0", "300.0"), touch("0.067", "moved", "300.0", "325.0"),
                     touch("0.100", "moved", "400.0", "350.0"), touch("0.133", "moved", "500.0", "375.0"),

@@ -82,6 +82,8 @@ void logTouch(const char* what, Touch& t) {
     log("touch %s %.1f %.1f", what, p.x, p.y);
 }
 
+void onMessage(const std::string& text);
+
 bool FixtureLayer::init() {
     Layer::init();
     sprite(this, "box", "red.png", {200, 300});
@@ -109,8 +111,15 @@ bool FixtureLayer::init() {
     menu->setName("menu");
     addChild(menu);
 
+    // A door that leaves the screen as soon as the finger goes down, as the game's buttons do.
+    auto* door = sprite(this, "door", "blue.png", {800, 100});
+
     auto touches = TouchListener::create();
-    touches->onTouchBegan = [](Touch& t) { return logTouch("began", t), true; };
+    touches->onTouchBegan = [door](Touch& t) {
+        logTouch("began", t);
+        if (door->boundingBox().containsPoint(t.location())) onMessage("switch");
+        return true;
+    };
     touches->onTouchMoved = [](Touch& t) { logTouch("moved", t); };
     touches->onTouchEnded = [](Touch& t) { logTouch("ended", t); };
     touches->onTouchCancelled = [](Touch& t) { logTouch("cancelled", t); };
