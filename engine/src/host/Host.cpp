@@ -36,7 +36,7 @@ private:
 struct State {
     HandlerSlot desktop;
     HandlerSlot receiver;
-    MessageQueue incoming;
+    MessageQueue incoming{{kMaxQueuedMessages, kMaxQueuedBytes}};
     std::atomic<bool> pumping{false};
 };
 
@@ -72,14 +72,21 @@ void setDesktopHost(std::function<void(const std::string&)> inbox) { state().des
 
 void setReceiver(std::function<void(const std::string&)> receiver) { state().receiver.set(std::move(receiver)); }
 
-void post(std::string text) { state().incoming.post(std::move(text)); }
+bool post(std::string text) { return state().incoming.post(std::move(text)); }
+
+void refuseOversized() { state().incoming.refuse(); }
 
 void pump() {
     State& s = state();
     // A pump from inside a delivery would let newer messages overtake the rest of this batch.
     if (s.pumping.exchange(true)) return;
+    if (s.incoming.takeNewBursts() > 0)
+        logError("bridge: the incoming queue is full (%zu messages or %zu bytes); messages are dropped "
+                 "until it has drained to half",
+                 kMaxQueuedMessages, kMaxQueuedBytes);
     // Without a receiver the messages wait: the Java side may answer before the game is set up.
-    std::deque<std::string> batch = s.receiver.get() ? s.incoming.takeAll() : std::deque<std::string>{};
+    std::deque<std::string> batch =
+        s.receiver.get() ? s.incoming.take(kMaxDeliveredPerPump, kMaxDeliveredBytesPerPump) : std::deque<std::string>{};
     while (!batch.empty()) {
         auto receiver = s.receiver.get();
         if (!receiver) break;

@@ -4,20 +4,50 @@
 
 namespace engine::host {
 
-void MessageQueue::post(std::string text) {
+bool MessageQueue::post(std::string text) {
     std::lock_guard lock(mutex_);
+    const bool fits = messages_.size() < limits_.messages && text.size() <= limits_.bytes - bytes_;
+    // Once full, it takes in again only when it has drained to half, which keeps the refusals
+    // of one flood together.
+    const bool drained = messages_.size() <= limits_.messages / 2 && bytes_ <= limits_.bytes / 2;
+    if (!fits || (refusing_ && !drained)) {
+        refuseLocked();
+        return false;
+    }
+    refusing_ = false;
+    bytes_ += text.size();
     messages_.push_back(std::move(text));
+    return true;
 }
 
-std::deque<std::string> MessageQueue::takeAll() {
-    std::deque<std::string> taken;
+void MessageQueue::refuse() {
     std::lock_guard lock(mutex_);
-    taken.swap(messages_);
+    refuseLocked();
+}
+
+void MessageQueue::refuseLocked() {
+    if (!refusing_) ++newBursts_;
+    refusing_ = true;
+}
+
+std::deque<std::string> MessageQueue::take(std::size_t most, std::size_t mostBytes) {
+    std::deque<std::string> taken;
+    std::size_t takenBytes = 0;
+    std::lock_guard lock(mutex_);
+    while (!messages_.empty() && taken.size() < most) {
+        const std::size_t size = messages_.front().size();
+        if (!taken.empty() && (takenBytes >= mostBytes || size > mostBytes - takenBytes)) break;
+        takenBytes += size;
+        bytes_ -= size;
+        taken.push_back(std::move(messages_.front()));
+        messages_.pop_front();
+    }
     return taken;
 }
 
 void MessageQueue::putBack(std::deque<std::string> older) {
     std::lock_guard lock(mutex_);
+    for (const std::string& text : older) bytes_ += text.size();
     messages_.insert(messages_.begin(), std::make_move_iterator(older.begin()),
                      std::make_move_iterator(older.end()));
 }
@@ -25,6 +55,13 @@ void MessageQueue::putBack(std::deque<std::string> older) {
 std::size_t MessageQueue::size() const {
     std::lock_guard lock(mutex_);
     return messages_.size();
+}
+
+std::size_t MessageQueue::takeNewBursts() {
+    std::lock_guard lock(mutex_);
+    const std::size_t bursts = newBursts_;
+    newBursts_ = 0;
+    return bursts;
 }
 
 } // namespace engine::host

@@ -183,6 +183,11 @@ extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
 extern "C" JNIEXPORT void JNICALL Java_com_velloq_heartmend_AndroidNDKHelper_CPPNativeCallHandler(
     JNIEnv* env, jclass, jstring json) {
     if (!json) return;
+    // Each UTF-16 unit is at least one byte of UTF-8: a longer text can never be queued.
+    if (std::size_t(env->GetStringLength(json)) > host::kMaxQueuedBytes) {
+        host::refuseOversized();
+        return;
+    }
     std::optional<std::string> text = jni::fromJavaString(env, json);
     if (!text) {
         logError("bridge: incoming message is not valid UTF-16, dropped");

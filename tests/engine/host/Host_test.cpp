@@ -7,6 +7,7 @@
 
 #include <jansson.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -182,8 +183,88 @@ TEST_F(HostTest, AThrowingReceiverLosesOnlyThatMessage) {
     EXPECT_EQ(trace.errors().size(), 1u);
 }
 
-// Posters on many threads while the main thread keeps pumping: nothing lost or duplicated,
-// and each poster's messages stay in its order.
+TEST_F(HostTest, OneFrameDeliversABoundedBatchAndTheRestLaterInOrder) {
+    recordReceived();
+    Texts posted;
+    for (std::size_t i = 0; i < host::kMaxDeliveredPerPump * 3 + 5; ++i) posted.push_back(std::to_string(i));
+    postAll(posted);
+    for (std::size_t pumps = 1; pumps <= 4; ++pumps) {
+        host::pump();
+        const std::size_t expected = std::min(posted.size(), pumps * host::kMaxDeliveredPerPump);
+        ASSERT_EQ(received, Texts(posted.begin(), posted.begin() + long(expected))) << "after pump " << pumps;
+    }
+}
+
+TEST_F(HostTest, OneFrameDeliversABoundedAmountOfTextButAlwaysTheOldestMessage) {
+    recordReceived();
+    const std::string third(host::kMaxDeliveredBytesPerPump / 3, 't');
+    const std::string whole(host::kMaxDeliveredBytesPerPump + 1, 'w');
+    postAll({third, third, third, "after", whole, "last"});
+    std::vector<std::size_t> perPump;
+    for (std::size_t before = 0; received.size() < 6; before = received.size()) {
+        host::pump();
+        perPump.push_back(received.size() - before);
+    }
+    EXPECT_EQ(perPump, (std::vector<std::size_t>{3, 1, 1, 1})) << "the text of three thirds fills a frame";
+    std::vector<std::size_t> sizes;
+    for (const auto& text : received) sizes.push_back(text.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{third.size(), third.size(), third.size(), 5, whole.size(), 4}));
+}
+
+// Delivers until the queue is empty; how many messages that took.
+static std::size_t drain() {
+    std::size_t delivered = 0;
+    host::setReceiver([&](const std::string&) { ++delivered; });
+    for (std::size_t before = ~std::size_t(0); before != delivered;) {
+        before = delivered;
+        host::pump();
+    }
+    host::setReceiver(nullptr);
+    return delivered;
+}
+
+TEST_F(HostTest, AFullQueueRefusesUntilItHasDrainedToHalfWithOneLinePerBurst) {
+    ScratchDir dir;
+    TraceCapture trace(dir / "trace.jsonl");
+    for (int burst = 1; burst <= 2; ++burst) {
+        SCOPED_TRACE("burst " + std::to_string(burst));
+        for (std::size_t i = 0; i < host::kMaxQueuedMessages; ++i) ASSERT_TRUE(host::post("m")) << i;
+        for (int i = 0; i < 1000; ++i) EXPECT_FALSE(host::post("refused"));
+        recordReceived();
+        host::pump();
+        EXPECT_EQ(trace.errors().size(), std::size_t(burst));
+        // Room for a few, but not yet drained to half: still refused.
+        EXPECT_FALSE(host::post("refused"));
+        while (received.size() < host::kMaxQueuedMessages / 2) host::pump();
+        EXPECT_TRUE(host::post("taken again"));
+        host::setReceiver(nullptr);
+        EXPECT_EQ(drain(), host::kMaxQueuedMessages / 2 + 1);
+        EXPECT_EQ(std::count(received.begin(), received.end(), "refused"), 0);
+        received.clear();
+    }
+    ASSERT_EQ(trace.errors().size(), 2u);
+    EXPECT_NE(trace.errors()[0].find("incoming queue is full"), std::string::npos) << trace.errors()[0];
+}
+
+TEST_F(HostTest, TheQueueHoldsABoundedNumberOfBytes) {
+    ScratchDir dir;
+    TraceCapture trace(dir / "trace.jsonl");
+    const std::string half(host::kMaxQueuedBytes / 2, 'h');
+    EXPECT_FALSE(host::post(std::string(host::kMaxQueuedBytes + 1, 'x'))) << "longer than the whole queue";
+    EXPECT_TRUE(host::post("small")) << "an empty queue takes in again at once";
+    EXPECT_TRUE(host::post(half));
+    EXPECT_FALSE(host::post(half)) << "one byte over";
+    EXPECT_FALSE(host::post("tiny")) << "not drained to half yet";
+    EXPECT_EQ(drain(), 2u);
+    EXPECT_EQ(trace.errors().size(), 1u) << "what one frame saw refused is one line";
+    EXPECT_TRUE(host::post(half));
+    EXPECT_TRUE(host::post(std::string(host::kMaxQueuedBytes - half.size(), 'r'))) << "exactly full";
+    EXPECT_EQ(drain(), 2u);
+    EXPECT_EQ(trace.errors().size(), 1u);
+}
+
+// Posters on many threads while the main thread keeps pumping: nothing taken in is lost or
+// duplicated, and each poster's messages stay in its order. Posters wait while it is full.
 TEST_F(HostTest, PostsFromManyThreadsArriveWholeAndInEachThreadsOrder) {
     constexpr int kThreads = 8;
     constexpr int kEach = 10000;
@@ -197,9 +278,11 @@ TEST_F(HostTest, PostsFromManyThreadsArriveWholeAndInEachThreadsOrder) {
     std::vector<std::thread> posters;
     for (int t = 0; t < kThreads; ++t)
         posters.emplace_back([t] {
-            for (int i = 0; i < kEach; ++i) host::post(std::to_string(t) + ":" + std::to_string(i));
+            for (int i = 0; i < kEach; ++i)
+                while (!host::post(std::to_string(t) + ":" + std::to_string(i))) std::this_thread::yield();
         });
-    for (int rounds = 0; rounds < 100; ++rounds) host::pump();
+    // Bounded only so that a lost message fails the test instead of hanging it.
+    for (long rounds = 0; total < std::size_t(kThreads) * kEach && rounds < 100'000'000; ++rounds) host::pump();
     for (auto& p : posters) p.join();
     host::pump();
     ASSERT_EQ(total, std::size_t(kThreads) * kEach);

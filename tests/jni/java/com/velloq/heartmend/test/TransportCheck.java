@@ -15,6 +15,10 @@ import java.util.concurrent.TimeUnit;
  */
 public final class TransportCheck {
     private static final int MESSAGES = 100_000;
+    // The incoming queue's bounds (docs/bridge.md).
+    private static final int QUEUE_MESSAGES = 4096;
+    private static final int QUEUE_BYTES = 1024 * 1024;
+    private static final int IN_FLIGHT = 1000;
     // Guards against a hang, not a speed limit.
     private static final long GIVE_UP_NANOS = TimeUnit.MINUTES.toNanos(5);
 
@@ -40,6 +44,7 @@ public final class TransportCheck {
         check("invalid UTF-8 is dropped, later messages still arrive", TransportCheck::invalidUtf8);
         check("a throwing Java handler loses only that message", TransportCheck::throwingHandler);
         check("messages posted on another Java thread reach the game in order", TransportCheck::echoFromJavaThread);
+        check("a flood beyond the queue's bounds is dropped, the bridge carries on", TransportCheck::floodIsRefused);
         check("a message answered from another thread comes back", TransportCheck::answeredMessage);
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);
@@ -175,8 +180,14 @@ public final class TransportCheck {
         // Unreadable and null texts are dropped by the entry, not delivered.
         posted.add(30, "broken \ud800 surrogate");
         posted.add(40, null);
+        // The queue refuses a host that runs too far ahead; this one waits instead.
         Thread poster = new Thread(() -> {
-            for (String text : posted) AndroidNDKHelper.CPPNativeCallHandler(text);
+            int inFlight = 0;
+            for (String text : posted) {
+                while (inFlight - recorder.count() >= IN_FLIGHT) Thread.yield();
+                AndroidNDKHelper.CPPNativeCallHandler(text);
+                if (expected.size() > inFlight && text != null && text.equals(expected.get(inFlight))) ++inFlight;
+            }
         }, "poster");
         poster.start();
         boolean complete = pumpUntil(expected.size());
@@ -184,6 +195,23 @@ public final class TransportCheck {
         TransportProbe.pump();
         if (!complete) return "gave up waiting: " + recorder.count() + " of " + expected.size() + " echoed";
         return compare(expected, recorder.messages());
+    }
+
+    // Posted far beyond the queue's bounds without the game taking any: the first ones up to the
+    // bound arrive in order, the rest are dropped, and the bridge carries on.
+    private static String floodIsRefused() {
+        TransportProbe.startEcho();
+        recorder.clear();
+        List<String> flood = numbered("flood", QUEUE_MESSAGES * 3);
+        for (String text : flood) AndroidNDKHelper.CPPNativeCallHandler(text);
+        AndroidNDKHelper.CPPNativeCallHandler("x".repeat(QUEUE_BYTES + 1));
+        if (!pumpUntil(QUEUE_MESSAGES)) return "gave up waiting: " + recorder.count() + " echoed";
+        for (int i = 0; i < 10; ++i) TransportProbe.pump();
+        String problem = compare(flood.subList(0, QUEUE_MESSAGES), recorder.messages());
+        if (problem != null) return problem;
+        AndroidNDKHelper.CPPNativeCallHandler("after");
+        if (!pumpUntil(QUEUE_MESSAGES + 1)) return "nothing arrives after the flood";
+        return compare(List.of("after"), recorder.messages().subList(QUEUE_MESSAGES, recorder.count()));
     }
 
     private static String answeredMessage() {
