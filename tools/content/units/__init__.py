@@ -4,7 +4,8 @@ A new screen adds its module to UNITS (see docs/content.md)."""
 import importlib
 
 UNITS = ["frame", "particles", "sounds", "cast", "splash",
-         "navigation", "overlay", "selection", "levelup", "host", "breakup"]
+         "navigation", "overlay", "selection", "levelup", "host", "breakup",
+         "hotel"]
 
 
 def load():

@@ -20,6 +20,8 @@ SHIMMER = [(None, 1), ("G5+C6", 1), (None, 1), ("E5+G5", 1),
            (None, 1), ("C5+F5", 1), (None, 1), ("A4+C5", 1),
            (None, 1), ("B4+D5", 1), (None, 1), ("G4+D5", 1)] * 2
 
+PICKED = ("Lovely!", "So pretty!", "Beautiful!", "I love it!", "Gorgeous!")
+
 MENU_TUNE = A.tune([(MELODY, "pluck", 0.55, 0.9),
                     (BASS, "triangle", 0.35, 1.2),
                     (PAD, "sine", 0.22, 1.5),
@@ -39,3 +41,9 @@ def make(build):
         A.chime(("C5", "E5", "G5", "C6", "E6"), 0.11, 1.3), A.sparkle(("C7", "E7", "G7")),
         A.voice("Congratulations!", A.GIRL), delays=[0, 0.45, 0.35]))
     build.sound("sounds/drag-piece.mp3", A.pop())
+    # something set down on a table or shelf: a soft wooden knock and a pop
+    build.sound("sounds/put-books.mp3", A.layered(A.click(0.55, -2), A.pop(180, 420, -4),
+                                                  delays=[0, 0.02]))
+    # the girl delighted by what she picked
+    for i, line in enumerate(PICKED):
+        build.sound("sounds/DressUpExp/%d.mp3" % i, A.voice(line, A.GIRL))

@@ -1,0 +1,41 @@
+"""Places in the hotel dining room (scene space: 960 x 640, y up) that several files share.
+Both panels fill the room at (0, 0), so panel space is room space: a part the game drops at
+the touch point, or flies home, is where the finger is."""
+
+FLOOR_Y = 150                  # where the back wall meets the floor
+
+GIRL_AT, GIRL_SCALE = (292, 52), 0.7
+BOY_AT, BOY_SCALE = (668, 52), 0.72
+SIGNER_AT, SIGNER_SCALE = (872, 74), 0.6
+# where the couple lean in for the kiss
+GIRL_KISS, BOY_KISS = (404, 52), (560, 52)
+
+# the dining table between them; the cloth and the candles sit on its top
+TABLE_AT = (480, 92)
+TABLE_SIZE = (330, 168)
+TABLE_TOP = 160
+CLOTH_AT = (480, TABLE_TOP - 12)
+DUST_SPOTS = ((418, TABLE_TOP + 2), (548, TABLE_TOP - 2))
+CANDLES_AT = (480, TABLE_TOP + 44)
+
+# the swinging lamp hangs from the ceiling over the table
+LAMP_AT = (480, 640)
+
+# the task button column
+BUTTON_X = 68.4
+BUTTON_YS = (526.73, 430.73, 334.73, 238.73, 142.73)
+BUTTON_OFF_X = -80
+CLEANER_REST = 0.46            # the cleaning tool rests on its disc at this scale
+
+# the cloth grid: in from above with "GridCome", back up with "GridOut"
+GRID_ON = (560, 430)
+GRID_OFF = (560, 900)
+GRID_SIZE = (520, 330)
+DONE_AT = (560, 232)
+
+# the panels' board
+BOARD_AT = (560, 350)
+BOARD_SIZE = (660, 480)
+
+# the heart stream of the end rises between the couple's faces
+HEARTS_AT = (482, 330)
