@@ -140,6 +140,8 @@ public:
     // removeAllListeners: the host's own screens sit above whatever the game does.
     void setTouchInterceptor(std::function<bool(Vec2 worldPoint)> interceptor) { interceptor_ = std::move(interceptor); }
     bool isAccelerometerEnabled() const { return accelerometer_; }
+    // The touch under way went to the interceptor.
+    bool touchIntercepted() const { return intercepted_; }
 
 private:
     struct Entry;

@@ -4,6 +4,7 @@
 #include "engine/Trace.hpp"
 #include "host/MessageQueue.hpp"
 #include "platform/Jni.hpp"
+#include "runner/Recorder.hpp"
 
 #include <atomic>
 #include <exception>
@@ -93,6 +94,7 @@ void pump() {
         const std::string text = std::move(batch.front());
         batch.pop_front();
         trace::event("recv", {{"text", text}});
+        if (auto* recorder = runner::Recorder::active()) recorder->bridge(text);
         callSafely(*receiver, text, "message receiver");
     }
     if (!batch.empty()) s.incoming.putBack(std::move(batch));

@@ -14,6 +14,7 @@
 #include "platform/UrlOpener.hpp"
 #include "render/Render.hpp"
 #include "runner/ScriptParser.hpp"
+#include "runner/Recorder.hpp"
 #include "runner/ScriptRunner.hpp"
 
 #include <SDL.h>
@@ -60,6 +61,7 @@ private:
 
     const Options& options_;
     runner::Script script_;
+    runner::Recorder recorder_;
     std::unique_ptr<platform::Platform> platform_;
     bool sdlStarted_ = false;
 };
@@ -87,7 +89,11 @@ int Session::run(AppDelegate& delegate) {
         logError("the game did not start");
         return 1;
     }
-    return loop(delegate);
+    // After the start: the game sets its frame interval there.
+    if (!options_.record.empty() && !recorder_.start(options_.record, platform::FrameLoop::interval())) return 1;
+    const int status = loop(delegate);
+    if (!options_.record.empty() && !recorder_.stop()) return status == 0 ? 1 : status;
+    return status;
 }
 
 bool Session::openStore() {

@@ -35,7 +35,7 @@ std::optional<Size> parseFrameSize(std::string_view text) {
 
 // Applies one option that takes a value; returns an error, or empty.
 std::string apply(Options& o, std::string_view name, std::string_view value) {
-    constexpr std::string_view known[] = {"--script", "--trace", "--data-dir", "--assets", "--until", "--frame-size"};
+    constexpr std::string_view known[] = {"--script", "--trace", "--data-dir", "--assets", "--until", "--frame-size", "--record"};
     if (std::find(std::begin(known), std::end(known), name) == std::end(known))
         return "unknown option '" + std::string(name) + "'";
     if (value.empty()) return std::string(name) + " needs a value";
@@ -43,6 +43,8 @@ std::string apply(Options& o, std::string_view name, std::string_view value) {
         o.script = value;
     } else if (name == "--trace") {
         o.trace = value;
+    } else if (name == "--record") {
+        o.record = value;
     } else if (name == "--data-dir") {
         o.dataDir = value;
     } else if (name == "--assets") {
@@ -94,6 +96,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --headless          run without a window or sound: virtual clock, frames as fast as possible\n"
            "  --script FILE       drive the run with a script (one command a line); the run ends with it\n"
            "  --trace FILE        write the trace (JSON Lines) to FILE, '-' for standard output\n"
+           "  --record FILE       write what is done in this run as a script that --headless --script replays\n"
            "  --data-dir DIR      keep the settings store (DIR/settings.db) and written files in DIR\n"
            "  --until SECONDS     stop after this much game time (without a script: the run's length)\n"
            "  --frame-size WxH    the view's size in pixels (default 960x640)\n"

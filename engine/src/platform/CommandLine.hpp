@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     std::string script;  // empty: none
     std::string trace;   // empty: none; "-": standard output
+    std::string record;  // empty: none; else the script written of this run
     std::string dataDir; // empty: the user's data folder
     std::string assets;  // empty: the default resource root
     std::optional<double> until;

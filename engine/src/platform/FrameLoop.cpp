@@ -4,6 +4,7 @@
 #include "platform/Platform.hpp"
 #include "platform/RendererPng.hpp"
 #include "render/Render.hpp"
+#include "runner/Recorder.hpp"
 
 namespace engine::platform {
 
@@ -22,6 +23,11 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
         return false;
     }
     const double dt = interval();
+    // Before the director's frame: that is where the host's messages are delivered.
+    if (auto* recorder = runner::Recorder::active()) {
+        recorder->frameBegins();
+        recorder->shape(queue_);
+    }
     director.beginFrame(dt);
     for (const InputEvent& e : queue_) deliver(e, director.eventDispatcher());
     queue_.clear();

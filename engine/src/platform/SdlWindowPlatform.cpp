@@ -5,6 +5,7 @@
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
+#include "runner/Recorder.hpp"
 
 #include <SDL.h>
 
@@ -137,6 +138,7 @@ void SdlWindowPlatform::handleWindowEvent(const SDL_WindowEvent& e, AppDelegate&
 void SdlWindowPlatform::goBackground(AppDelegate& delegate) {
     if (background_) return;
     background_ = true;
+    if (auto* recorder = runner::Recorder::active()) recorder->background();
     delegate.enterBackground();
 }
 
@@ -144,6 +146,7 @@ void SdlWindowPlatform::goForeground(AppDelegate& delegate) {
     if (!background_) return;
     background_ = false;
     nextFrame_ = 0; // the time away is not made up for
+    if (auto* recorder = runner::Recorder::active()) recorder->foreground();
     delegate.enterForeground();
 }
 

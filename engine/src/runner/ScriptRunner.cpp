@@ -8,6 +8,7 @@
 #include "engine/Scene.hpp"
 #include "platform/FrameLoop.hpp"
 #include "runner/NodeDump.hpp"
+#include "runner/Recorder.hpp"
 
 #include <cmath>
 
@@ -49,8 +50,14 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
         // and gestures move the clock.
         host::post(cmd.text);
         return true;
-    case K::Background: loop_.delegate().enterBackground(); return true;
-    case K::Foreground: loop_.delegate().enterForeground(); return true;
+    case K::Background:
+        if (auto* recorder = Recorder::active()) recorder->background();
+        loop_.delegate().enterBackground();
+        return true;
+    case K::Foreground:
+        if (auto* recorder = Recorder::active()) recorder->foreground();
+        loop_.delegate().enterForeground();
+        return true;
     case K::Screenshot:
         if (!loop_.screenshot(cmd.text)) return fail("can't write the screenshot '" + cmd.text + "'");
         return true;
@@ -152,8 +159,8 @@ bool ScriptRunner::rub(const ScriptCommand& cmd) {
 
 bool ScriptRunner::key(KeyCode code) {
     Director& director = Director::instance();
-    return frame([&] { director.eventDispatcher().keyPressed(code); }) &&
-           frame([&] { director.eventDispatcher().keyReleased(code); });
+    return frame([&] { platform::deliver({Kind::KeyPressed, {}, code}, director.eventDispatcher()); }) &&
+           frame([&] { platform::deliver({Kind::KeyReleased, {}, code}, director.eventDispatcher()); });
 }
 
 Vec2 ScriptRunner::centreOf(const Node& node) {

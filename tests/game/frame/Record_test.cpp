@@ -1,0 +1,76 @@
+// A play recorded in the window replays headless to the same trace.
+
+#include "game/ScriptRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Touches, a drag, a locked board whose sample video the desktop host plays to its end, the
+// host's banner replies, going to the background and back, and the back key.
+constexpr const char* kWindowPlay = R"(wait 8
+tapnode playBtn
+wait 1.5
+drag board2 board3 6
+wait 0.5
+tapnode board4
+wait 6.5
+tapnode board2
+wait 4
+background
+wait 1
+foreground
+wait 0.5
+tapnode /*/*/btn0
+wait 2
+key back
+wait 2
+)";
+
+// The trace without the lines only a window writes: the host's own log lines and the end of
+// the window itself.
+std::string comparable(const std::string& trace) {
+    std::istringstream in(trace);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"ev\":\"log\"") != std::string::npos) continue;
+        if (line.find("\"ev\":\"exit\"") != std::string::npos) continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
+TEST(Record, AWindowPlayReplaysHeadlessToTheSameTrace) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    enginetest::TempDir dir;
+    std::ofstream(dir.file("play.script")) << kWindowPlay;
+    const std::string recording = dir.file("recorded.script");
+    const int windowStatus = enginetest::runProgram(
+        {HEARTMEND_BINARY, "--script", dir.file("play.script"), "--record", recording, "--trace",
+         dir.file("window.jsonl"), "--data-dir", dir.file("window")},
+        dir.file("window.out"));
+    ASSERT_EQ(windowStatus, 0) << enginetest::readFile(dir.file("window.out"));
+    const std::string windowTrace = enginetest::readFile(dir.file("window.jsonl"));
+    // The play reached the room and the host answered the video.
+    ASSERT_NE(windowTrace.find("GamePlayScenceBreakUp"), std::string::npos);
+    ASSERT_NE(windowTrace.find("returnFromUnity"), std::string::npos);
+
+    const std::string script = enginetest::readFile(recording);
+    EXPECT_NE(script.find("\nbackground\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("\nkey back\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("\nbridge {"), std::string::npos) << script;
+
+    const int replayStatus = enginetest::runProgram(
+        {HEARTMEND_BINARY, "--headless", "--script", recording, "--trace", dir.file("replay.jsonl"), "--data-dir",
+         dir.file("replay")},
+        dir.file("replay.out"));
+    ASSERT_EQ(replayStatus, 0) << enginetest::readFile(dir.file("replay.out"));
+    EXPECT_EQ(comparable(enginetest::readFile(dir.file("replay.jsonl"))), comparable(windowTrace));
+}
+
+} // namespace
