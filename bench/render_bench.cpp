@@ -59,7 +59,7 @@ std::string writePicture(const std::filesystem::path& dir) {
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < kPicture; ++y)
         for (int x = 0; x < kPicture; ++x) {
-            const float dx = x - kPicture / 2.f + 0.5f, dy = y - kPicture / 2.f + 0.5f;
+            const float dx = float(x) - kPicture / 2.f + 0.5f, dy = float(y) - kPicture / 2.f + 0.5f;
             const float r = std::sqrt(dx * dx + dy * dy) / (kPicture / 2.f);
             const Uint8 a = Uint8(std::clamp(1.f - r, 0.f, 1.f) * 255.f);
             px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, Uint8(x * 4), Uint8(y * 4), 200, a);

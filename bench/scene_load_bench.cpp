@@ -47,13 +47,13 @@ bool writePicture(const std::string& path, int w, int h, std::uint32_t seed) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     std::uint32_t noise = seed * 2654435761u + 1;
-    const float cx = w / 2.f, cy = h / 2.f, r = std::min(w, h) / 2.f;
+    const float cx = float(w) / 2.f, cy = float(h) / 2.f, r = float(std::min(w, h)) / 2.f;
     for (int y = 0; y < h; ++y) {
         auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < w; ++x) {
             noise = noise * 1664525u + 1013904223u;
             const int grain = int(noise >> 30) - 1;
-            const float d = std::hypot(x - cx, y - cy) / r;
+            const float d = std::hypot(float(x) - cx, float(y) - cy) / r;
             const float band = 0.5f + 0.5f * std::sin(float(x + seed) * 0.05f + float(y) * 0.03f);
             std::uint8_t* p = row + x * 4;
             p[0] = std::uint8_t(std::clamp(int(200 + 55 * band) + grain, 0, 255));

@@ -48,7 +48,7 @@ void build(int nodes) {
         const double move = 0.5 + (i % 10) * 0.05, scale = 0.3 + (i % 7) * 0.05;
         const Vec2 to = n->position() + Vec2{100.f, 50.f};
         n->runAction(RepeatForever::create(
-            Sequence::create(MoveTo::create(move, to), ScaleTo::create(scale, 0.5f + (i % 3) * 0.25f))));
+            Sequence::create(MoveTo::create(move, to), ScaleTo::create(scale, 0.5f + float(i % 3) * 0.25f))));
     }
 }
 

@@ -168,7 +168,7 @@ void DesktopHost::showBanner(bool show) {
         auto& director = engine::Director::instance();
         float scaleY = director.view() ? director.view()->scaleY() : 1.f;
         float deviceHeight = director.view() ? director.view()->frameSize().height : 640.f;
-        float strip = std::lround(deviceHeight * kBannerShare) / scaleY;
+        float strip = std::round(deviceHeight * kBannerShare) / scaleY;
         banner_->setScale(960.f / banner_->contentSize().width, strip / banner_->contentSize().height);
     }
     banner_->setVisible(show);

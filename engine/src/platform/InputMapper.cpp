@@ -36,10 +36,10 @@ std::optional<InputEvent> InputMapper::mapMouse(const SDL_Event& e, Vec2 scale) 
         return std::nullopt;
     if (e.type == SDL_MOUSEMOTION) {
         if (!mouseDown_) return std::nullopt;
-        return InputEvent{Kind::TouchMoved, {e.motion.x * scale.x, e.motion.y * scale.y}};
+        return InputEvent{Kind::TouchMoved, {float(e.motion.x) * scale.x, float(e.motion.y) * scale.y}};
     }
     if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-    const Vec2 at{e.button.x * scale.x, e.button.y * scale.y};
+    const Vec2 at{float(e.button.x) * scale.x, float(e.button.y) * scale.y};
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         if (touching()) return std::nullopt;
         mouseDown_ = true;

@@ -171,7 +171,7 @@ void SdlWindowPlatform::pace(double interval) {
     if (nextFrame_ == 0 || now > nextFrame_ + std::uint64_t(kMaxLagSeconds * freq)) nextFrame_ = now;
     nextFrame_ += step;
     const std::uint64_t after = SDL_GetPerformanceCounter();
-    if (after < nextFrame_) SDL_Delay(Uint32((nextFrame_ - after) * 1000.0 / freq));
+    if (after < nextFrame_) SDL_Delay(Uint32(double(nextFrame_ - after) * 1000.0 / freq));
 }
 
 std::unique_ptr<audio::AudioBackend> SdlWindowPlatform::makeAudio() {

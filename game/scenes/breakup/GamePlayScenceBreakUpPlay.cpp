@@ -304,8 +304,8 @@ void GamePlayScenceBreakUp::releaseScene() {
         busy = true;
         glasses.item(k).target->setVisible(false);
     }
-    if (int k = card.release(this, kReleaseRestore, [this](int k) {
-            if (k == 2) card.item(2).node->setScale(0.52f);
+    if (int k = card.release(this, kReleaseRestore, [this](int picked) {
+            if (picked == 2) card.item(2).node->setScale(0.52f);
             busy = false;
         });
         k >= 0) {

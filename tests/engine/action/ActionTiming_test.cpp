@@ -256,7 +256,7 @@ TEST(Easing, CurvesStayMonotonicWhereTheyShould) {
     for (Ease e : {Ease::SineInOut, Ease::QuadInOut, Ease::CubicInOut, Ease::CubicOut, Ease::QuadIn}) {
         float last = 0.f;
         for (int i = 1; i <= 100; ++i) {
-            float v = ease(e, i / 100.f);
+            float v = ease(e, float(i) / 100.f);
             EXPECT_GE(v, last) << int(e) << " at " << i;
             last = v;
         }

@@ -79,7 +79,9 @@ TEST_F(DirectorTest, HalfSecondFadeHookFrames) {
         frame();
         drawn.push_back(director().drawnScene());
         veil.push_back(director().fadeAmount());
-        if (f < 18) EXPECT_TRUE(director().isInTransition()) << f;
+        if (f < 18) {
+            EXPECT_TRUE(director().isInTransition()) << f;
+        }
     }
     EXPECT_EQ(gHooks["2.finish"], 18);
     EXPECT_EQ(gHooks["1.exit"], 18);

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Host, HostReentryTest,
         DuringDelivery{"post", {"a", "b"}, {"a", "b"}, {"a", "b", "a2"}},
         DuringDelivery{"nestedPump", {"a", "b"}, {"a", "b"}, {"a", "b", "a2"}},
         DuringDelivery{"removeReceiver", {"a", "b", "c"}, {"a"}, {"a", "b", "c", "d"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HostTest, AReceiverMaySendWhileItIsCalled) {
     recordSends();

@@ -85,13 +85,13 @@ struct FixtureRun {
     std::vector<TraceLine> events() const { return parseTrace(trace); }
     // The flattened lines of the kinds asked for, in order (all kinds when empty).
     std::vector<std::string> lines(const std::vector<std::string>& kinds = {}) const {
-        std::vector<std::string> out;
+        std::vector<std::string> picked;
         for (const TraceLine& e : events()) {
             bool wanted = kinds.empty();
             for (const auto& k : kinds) wanted = wanted || k == e.ev;
-            if (wanted) out.push_back(e.text);
+            if (wanted) picked.push_back(e.text);
         }
-        return out;
+        return picked;
     }
 };
 

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"HelpRunsNothing", "tap 10 20\n", {"--help"}, 0, "", {}},
         // The engine could not start: no trace to write to.
         EndCase{"TraceUnwritable", "tap 10 20\n", {"--trace", "/nonexistent/trace.jsonl"}, 1, "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A screenshot is the frame as drawn at that moment, at the frame size asked for.
 struct ShotCase {
@@ -125,6 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Shots, ScriptRunnerScreenshot,
                                            ShotCase{"Background", "960x640", 960, 640, 10, 10, {0, 0, 0, 255}},
                                            ShotCase{"HalfSize", "480x320", 480, 320, 100, 170, {255, 0, 0, 255}},
                                            ShotCase{"Stretched", "1280x800", 1280, 800, 800, 300, {0, 0, 255, 255}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.100 log text=\"foreground\"",
                     node("0.200", "mover",
                          "visible=true opacity=255 x=160 y=100 scale_x=1 scale_y=1 picture=\"green.png\"")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Every line is one object with a number `t`, rounded to three decimals, and a string `ev`.
 TEST(ScriptRunnerTrace, EveryLineIsAStampedObject) {
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, ScriptRunnerWait,
                                            WaitCase{"PartOfAFrame", "0.01", "0.033"},
                                            WaitCase{"OneSecond", "1", "1.000"},
                                            WaitCase{"TenSeconds", "10", "10.000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // --until stops the run at that game time, with or without a script; "mover" arrives at 1 s.
 struct UntilCase {
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Until, ScriptRunnerUntil,
                                            UntilCase{"NoScriptLong", "", "2", true},
                                            UntilCase{"ScriptShort", "wait 10\nsetting k\n", "0.5", false},
                                            UntilCase{"ScriptLong", "wait 10\nsetting k\n", "1.5", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The trace can go to standard output, one object a line like the file; log lines then go
 // to standard error so that they can't break it.

@@ -98,8 +98,9 @@ TEST_F(BreakUpLevelUpTest, ThePopupHidesTheButtonRowAndItsHomeRemembersScene2) {
     ASSERT_NE(popup, nullptr);
     for (engine::Node* n : scene->children()) {
         auto* s = dynamic_cast<engine::Sprite*>(n);
-        if (s && (s->pictureFile() == "home.png" || s->pictureFile() == "next.png"))
+        if (s && (s->pictureFile() == "home.png" || s->pictureFile() == "next.png")) {
             EXPECT_EQ(s->scale(), 0.f) << s->pictureFile();
+        }
     }
     EXPECT_FALSE(scene->soundButtonMenu()->isVisible());
     // The popup is ready 1.48 s after it opened.

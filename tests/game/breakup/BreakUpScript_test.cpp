@@ -32,7 +32,9 @@ public:
     // seconds after the anchor; returns its time.
     double next(const std::string& file, double at) {
         const Event* e = take(file);
-        if (e) EXPECT_NEAR(e->t - anchor_, at, kOneFrame) << file << " expected at +" << at << where();
+        if (e) {
+            EXPECT_NEAR(e->t - anchor_, at, kOneFrame) << file << " expected at +" << at << where();
+        }
         return e ? e->t : anchor_;
     }
     // The next sound is `file`; the following times count from it.

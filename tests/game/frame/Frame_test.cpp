@@ -135,7 +135,9 @@ TEST_F(FrameTest, ScreensSqueezeUnderTheBannerOrAskForOne) {
         EXPECT_EQ(std::vector<std::string>(s2.begin() + before, s2.end()), c.sends);
         EXPECT_FLOAT_EQ(screen->scaleY(), c.scaleY);
         EXPECT_FLOAT_EQ(screen->scaleX(), 1.f);
-        if (c.bannerKnown) EXPECT_EQ(screen->anchorPoint(), (engine::Vec2{0, 0}));
+        if (c.bannerKnown) {
+            EXPECT_EQ(screen->anchorPoint(), (engine::Vec2{0, 0}));
+        }
     }
 }
 
