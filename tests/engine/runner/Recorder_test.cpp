@@ -70,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"key_lets_go_next_frame", {press, release}, {{press}, {release}, {}}},
                     ShapeCase{"key_held_over_a_touch", {press, down, release}, {{press}, {release}, {down}, {}}},
                     ShapeCase{"release_without_press", {release, down}, {{down}, {}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
