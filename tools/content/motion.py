@@ -53,3 +53,14 @@ def drift(anim, path, y, x_from, x_to, phase=0.0):
         anim.key(path, "position", 0, [x_from, y])
         anim.key(path, "position", length, [x_to, y])
     return anim
+
+
+def lip_flaps(anim, face, start, end, step=6):
+    """A speaking mouth from `start` to `end`: "mouth" and "mouthOpen" under `face` take turns
+    every `step` frames, and the mouth ends closed."""
+    for f in range(start, end, step):
+        is_open = ((f - start) // step) % 2 == 0
+        anim.key(face + "/mouth", "visible", f, not is_open)
+        anim.key(face + "/mouthOpen", "visible", f, is_open)
+    anim.key(face + "/mouth", "visible", end, True)
+    anim.key(face + "/mouthOpen", "visible", end, False)

@@ -3,6 +3,7 @@ the task button column on the left, the four task panels over the room, and the 
 speech bubbles. Its timeline brings the buttons in and out, hints them, shows what the tasks
 leave on the table, plays the dialogue and walks the girls in and out."""
 
+from .. import motion
 from ..screen import Screen, embed, node, pop_in, pop_out, pulse, sprite
 from . import layout as Y
 from . import pictures as P
@@ -136,25 +137,16 @@ def table_shows(s):
                               (90, [1, 1])])
 
 
-def _flaps(anim, face, start, end):
-    for f in range(start, end, 6):
-        is_open = ((f - start) // 6) % 2 == 0
-        anim.key(face + "/mouth", "visible", f, not is_open)
-        anim.key(face + "/mouthOpen", "visible", f, is_open)
-    anim.key(face + "/mouth", "visible", end, True)
-    anim.key(face + "/mouthOpen", "visible", end, False)
-
-
 def dialogue(s):
     girl, boy = _face("Girl"), _face("Boy", "faceBone")
     come = s.animation("PopUpCome0", 150)
     pop_in(come, "popUp0", 1.0, 0, 20)
-    _flaps(come, girl, 30, 150)
+    motion.lip_flaps(come, girl, 30, 150)
     out0 = s.animation("PopUpOut0", 174)
     pop_out(out0, "popUp0", 1.0, 0, 16)
     pop_in(out0, "popUp1", 1.0, 10, 20)
-    _flaps(out0, boy, 60, 168)
-    _flaps(out0, girl, 0, 36)     # her line runs on a little after his bubble comes
+    motion.lip_flaps(out0, boy, 60, 168)
+    motion.lip_flaps(out0, girl, 0, 36)     # her line runs on a little after his bubble comes
     out1 = s.animation("PopUpOut1", 30)
     pop_out(out1, "popUp1", 1.0, 0, 16)
     out1.key(boy + "/mouth", "visible", 0, True).key(boy + "/mouthOpen", "visible", 0, False)

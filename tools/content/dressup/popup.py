@@ -6,6 +6,7 @@ lifts ("RemovePopUpBg"). Laid out in screen points; the game centres the root.""
 from .. import characters as C
 from .. import figure as F
 from .. import look as L
+from .. import motion
 from ..breakup import rest as R
 from ..cards import card_shape
 from ..screen import Screen, node, pop_in, pop_out, sprite, wobble
@@ -73,15 +74,6 @@ def _mouth_at():
     return (px + (mx - (x + w / 2.0)) * k, py - (my - (y + h / 2.0)) * k)
 
 
-def _flaps(anim, card, start, end):
-    for f in range(start, end, 6):
-        is_open = ((f - start) // 6) % 2 == 0
-        anim.key(card + "/mouth", "visible", f, not is_open)
-        anim.key(card + "/mouthOpen", "visible", f, is_open)
-    anim.key(card + "/mouth", "visible", end, True)
-    anim.key(card + "/mouthOpen", "visible", end, False)
-
-
 def make(build):
     s = Screen(build, "DressUpPopUp.csb", FOLDER, "DressUpPopUp")
     s.tree = node("DressUpPopUp", (480, 320), size=[960, 640], anchor=[0.5, 0.5])
@@ -115,13 +107,13 @@ def make(build):
     pop_out(card0, "phone", 1.0, 0, 14)
     pop_in(card0, "popUp0", 1.0, 8, 20)
     lips = s.animation("BoyLipising", 48)
-    _flaps(lips, "popUp0", 0, 48)
+    motion.lip_flaps(lips, "popUp0", 0, 48)
     out0 = s.animation("PopUpOut", 20)
     pop_out(out0, "popUp0", 1.0, 0, 16)
     out0.key("popUp0/mouth", "visible", 0, True).key("popUp0/mouthOpen", "visible", 0, False)
     girl = s.animation("GirlSpeaking", 60)
     pop_in(girl, "popUp1", 1.0, 0, 18)
-    _flaps(girl, "popUp1", 12, 60)
+    motion.lip_flaps(girl, "popUp1", 12, 60)
     out1 = s.animation("PopUpOut1", 20)
     pop_out(out1, "popUp1", 1.0, 0, 16)
     remove = s.animation("RemovePopUpBg", 30)
