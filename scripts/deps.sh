@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libjansson-dev
-       libsqlite3-dev libxml2-dev openjdk-17-jdk-headless)
+       libsqlite3-dev libxml2-dev libpng-dev zlib1g-dev openjdk-17-jdk-headless)
 test=(clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev xvfb xauth)
 tools=(python3 librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame imagemagick fonts-dejavu-core)
 

@@ -69,6 +69,8 @@ public:
     // Seconds since start on the game's clock (virtual when headless).
     double time() const { return time_; }
     std::uint64_t frameCount() const { return frames_; }
+    // How many scene switches have been asked for so far (the first scene counts).
+    std::uint64_t sceneSwitches() const { return switches_; }
 
     // --- scenes ---
     // The first scene: enters and finishes its entry at once.
@@ -129,6 +131,7 @@ private:
     double interval_ = 1.0 / 60;
     double time_ = 0.0;
     std::uint64_t frames_ = 0;
+    std::uint64_t switches_ = 0;
     bool animating_ = true;
     bool stats_ = false;
     bool ended_ = false;

@@ -118,6 +118,7 @@ void Director::runWithScene(Scene* scene) {
     }
     AutoreleasePool::instance().release(scene);
     impl_->running = scene;
+    ++switches_;
     enterFully(scene);
 }
 
@@ -143,6 +144,7 @@ void Director::replaceScene(Scene* scene, float seconds) {
     AutoreleasePool::instance().release(scene);
     Scene* old = s.running;
     s.running = scene;
+    ++switches_;
     if (!(seconds > 0.f)) {
         leave(old);
         enterFully(scene);
@@ -288,6 +290,7 @@ void Director::reset() {
     s.fadeFrame = 0;
     time_ = 0.0;
     frames_ = 0;
+    switches_ = 0;
     animating_ = true;
     ended_ = false;
     exitStatus_ = 0;

@@ -89,6 +89,8 @@ int Session::run(AppDelegate& delegate) {
         logError("the game did not start");
         return 1;
     }
+    // After the game's start-up, which sets its own preference.
+    if (options_.stats) Director::instance().setDisplayStats(true);
     // After the start: the game sets its frame interval there.
     if (!options_.record.empty() && !recorder_.start(options_.record, platform::FrameLoop::interval())) return 1;
     const int status = loop(delegate);

@@ -71,6 +71,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
             o.headless = true;
             continue;
         }
+        if (arg == "--stats") {
+            o.stats = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             o.help = true;
             continue;
@@ -101,6 +105,8 @@ std::string CommandLine::usage(const std::string& program) {
            "  --until SECONDS     stop after this much game time (without a script: the run's length)\n"
            "  --frame-size WxH    the view's size in pixels (default 960x640)\n"
            "  --assets DIR        read the game's resources from DIR\n"
+           "  --stats             report each screen's frame times, draw calls and decoded pictures\n"
+           "                      (a 'stats' trace event and a log line; F3 toggles it in the window)\n"
            "  --help              show this and exit\n"
            "Exit status: 0 the script or the game ended normally (or the game's own status), 2 a bad\n"
            "command line or script, 1 the engine failed.\n"

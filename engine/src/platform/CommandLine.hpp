@@ -11,6 +11,7 @@ namespace engine::platform {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool stats = false;
     std::string script;  // empty: none
     std::string trace;   // empty: none; "-": standard output
     std::string record;  // empty: none; else the script written of this run

@@ -3,10 +3,28 @@
 #include "engine/Files.hpp"
 #include "platform/Platform.hpp"
 #include "platform/RendererPng.hpp"
+#include "engine/Scene.hpp"
 #include "render/Render.hpp"
 #include "runner/Recorder.hpp"
 
+#include <SDL_timer.h>
+
 namespace engine::platform {
+
+namespace {
+
+// How often the window's statistics line is brought up to date, in game seconds.
+constexpr double kStatsLineInterval = 0.5;
+
+double millisecondsSince(std::uint64_t start) {
+    return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+FrameLoop::~FrameLoop() {
+    if (auto last = stats_.finish(); last && Director::instance().displayStats()) report(*last);
+}
 
 double FrameLoop::interval() {
     const double i = Director::instance().animationInterval();
@@ -15,6 +33,7 @@ double FrameLoop::interval() {
 
 bool FrameLoop::runFrame(const std::function<void()>& input) {
     Director& director = Director::instance();
+    const std::uint64_t start = SDL_GetPerformanceCounter();
     platform_.pollEvents(queue_, delegate_);
     if (director.hasEnded()) return false;
     if (!director.isAnimating()) {
@@ -34,13 +53,39 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     if (input) input();
     director.update();
     auto captures = director.takeCaptureRequests();
-    if (platform_.drawsEveryFrame() || !captures.empty()) render::drawFrame(director);
+    int drawCalls = -1;
+    if (platform_.drawsEveryFrame() || !captures.empty()) drawCalls = render::drawFrame(director);
     // Read back before presenting: after that the back buffer's content is undefined.
     writeCaptures(std::move(captures));
     platform_.present();
     director.endFrame();
+    countFrame(millisecondsSince(start));
+    if (drawCalls >= 0) stats_.addDraw(drawCalls);
+    showStats();
     platform_.pace(dt);
     return true;
+}
+
+void FrameLoop::countFrame(double ms) {
+    Director& director = Director::instance();
+    const Scene* scene = director.runningScene();
+    if (!scene) return;
+    const bool switching = director.isInTransition();
+    auto ended = stats_.addFrame(scene->screenName(), director.sceneSwitches(), switching, ms);
+    if (ended && director.displayStats()) report(*ended);
+}
+
+void FrameLoop::showStats() {
+    Director& director = Director::instance();
+    const FrameStats::Screen* screen = stats_.current();
+    if (!director.displayStats() || !screen) {
+        if (statsShownAt_ >= 0.0) platform_.showStats("");
+        statsShownAt_ = -1.0;
+        return;
+    }
+    if (statsShownAt_ >= 0.0 && director.time() < statsShownAt_ + kStatsLineInterval) return;
+    statsShownAt_ = director.time();
+    platform_.showStats(screen->describe());
 }
 
 void FrameLoop::writeCaptures(std::vector<Director::CaptureRequest> requests) {
@@ -53,8 +98,9 @@ void FrameLoop::writeCaptures(std::vector<Director::CaptureRequest> requests) {
 }
 
 bool FrameLoop::screenshot(const std::string& file) {
-    render::drawFrame(Director::instance());
-    return writePng(platform_.renderer(), file);
+    stats_.addDraw(render::drawFrame(Director::instance()));
+    // A test run writes many: a quick zlib level, the same pixels.
+    return writePng(platform_.renderer(), file, PngCompression::Fast);
 }
 
 } // namespace engine::platform

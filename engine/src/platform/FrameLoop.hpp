@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Director.hpp"
+#include "platform/FrameStats.hpp"
 #include "platform/InputEvent.hpp"
 
 #include <functional>
@@ -19,6 +20,10 @@ class Platform;
 class FrameLoop {
 public:
     FrameLoop(Platform& platform, AppDelegate& delegate) : platform_(platform), delegate_(delegate) {}
+    // Reports the last screen's statistics when they are on.
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     // One whole frame. `input` runs right after the clock has advanced, where touches and keys
     // are delivered. Returns false, running nothing, while the game is in the background or
@@ -31,13 +36,19 @@ public:
 
     Platform& platform() { return platform_; }
     AppDelegate& delegate() { return delegate_; }
+    const FrameStats& stats() const { return stats_; }
 
 private:
     void writeCaptures(std::vector<Director::CaptureRequest> requests);
+    // Counts the frame just run (`ms` of wall time) and reports a screen that has ended.
+    void countFrame(double ms);
+    void showStats();
 
     Platform& platform_;
     AppDelegate& delegate_;
     InputQueue queue_;
+    FrameStats stats_;
+    double statsShownAt_ = -1.0; // game time of the last update of the window's line
 };
 
 } // namespace engine::platform

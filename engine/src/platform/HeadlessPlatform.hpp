@@ -22,6 +22,8 @@ public:
     bool drawsEveryFrame() const override { return false; }
     void present() override {}
     void pace(double) override {}
+    // Headless, statistics go only to the trace and the log.
+    void showStats(const std::string&) override {}
     // Headless, a link only shows in the trace.
     void openURL(const std::string&) override {}
     std::unique_ptr<audio::AudioBackend> makeAudio() override;

@@ -23,8 +23,8 @@ std::optional<InputEvent> InputMapper::map(const SDL_Event& e, Vec2 pixelsPerUni
     case SDL_FINGERUP: return mapFinger(e, frame);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        // F11 belongs to the window (full screen); auto-repeat is not a new press.
-        if (e.key.keysym.sym == SDLK_F11 || e.key.repeat) return std::nullopt;
+        // F11 (full screen) and F3 (statistics) belong to the window; auto-repeat is not a new press.
+        if (e.key.keysym.sym == SDLK_F11 || e.key.keysym.sym == SDLK_F3 || e.key.repeat) return std::nullopt;
         return InputEvent{e.type == SDL_KEYDOWN ? Kind::KeyPressed : Kind::KeyReleased, {}, keyCode(e.key.keysym.sym)};
     default: return std::nullopt;
     }

@@ -36,6 +36,8 @@ public:
     virtual void present() = 0;
     // Holds until the next frame is due: real time in the window, no wait headless.
     virtual void pace(double interval) = 0;
+    // Shows the frame statistics line where the player sees it; empty takes it away.
+    virtual void showStats(const std::string& line) = 0;
     // Hands a link (already checked) to the system.
     virtual void openURL(const std::string& url) = 0;
     virtual std::unique_ptr<audio::AudioBackend> makeAudio() = 0;

@@ -117,6 +117,11 @@ void SdlWindowPlatform::handle(const SDL_Event& e, InputQueue& input, AppDelegat
             toggleFullScreen();
             return;
         }
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+            Director& director = Director::instance();
+            director.setDisplayStats(!director.displayStats());
+            return;
+        }
         break;
     default: break;
     }
@@ -160,6 +165,12 @@ void SdlWindowPlatform::toggleFullScreen() {
 void SdlWindowPlatform::idle() {
     SDL_WaitEventTimeout(nullptr, 100);
     nextFrame_ = 0;
+}
+
+void SdlWindowPlatform::showStats(const std::string& line) {
+    std::string title = kTitle;
+    if (!line.empty()) title.append(" | ").append(line);
+    SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void SdlWindowPlatform::present() { SDL_RenderPresent(renderer_); }

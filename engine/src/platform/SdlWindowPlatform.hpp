@@ -30,6 +30,8 @@ public:
     bool drawsEveryFrame() const override { return true; }
     void present() override;
     void pace(double interval) override;
+    // In the window's title bar, after the game's name.
+    void showStats(const std::string& line) override;
     void openURL(const std::string& url) override { urls_.open(url); }
     std::unique_ptr<audio::AudioBackend> makeAudio() override;
 

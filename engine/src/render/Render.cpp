@@ -14,6 +14,7 @@ namespace {
 
 SDL_Renderer* gRenderer = nullptr;
 unsigned long long gGeneration = 1;
+std::uint64_t gDecoded = 0;
 
 // Reused every frame so that drawing does not allocate once warm.
 RenderQueue& frameQueue() {
@@ -39,12 +40,12 @@ void visit(Node* node, RenderQueue& queue, const Affine& parent, std::uint8_t op
     for (; i < kids.size(); ++i) visit(kids[i], queue, world, o, c);
 }
 
-void drawTree(Node* root, const Affine& view) {
-    if (!root) return;
+int drawTree(Node* root, const Affine& view) {
+    if (!root) return 0;
     RenderQueue& queue = frameQueue();
     queue.begin(view);
     visit(root, queue, Affine{}, 255, kWhite);
-    queue.flush(gRenderer);
+    return queue.flush(gRenderer);
 }
 
 } // namespace
@@ -58,22 +59,28 @@ unsigned long long rendererGeneration() { return gGeneration; }
 
 SDL_Renderer* renderer() { return gRenderer; }
 
-void drawFrame(Director& director) {
-    if (!gRenderer) return;
+std::uint64_t decodedBytes() { return gDecoded; }
+
+void countDecoded(std::uint64_t bytes) { gDecoded += bytes; }
+
+int drawFrame(Director& director) {
+    if (!gRenderer) return 0;
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
     const View* v = director.view();
     const float sx = v->scaleX(), sy = v->scaleY();
     // Design points (y up) to device pixels (y down).
     const Affine view{sx, 0.f, 0.f, -sy, 0.f, v->designResolution().height * sy};
-    drawTree(director.drawnScene(), view);
-    drawTree(director.overlay(), view);
+    int calls = drawTree(director.drawnScene(), view);
+    calls += drawTree(director.overlay(), view);
     const float veil = director.fadeAmount();
     if (veil > 0.f) {
         SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, Uint8(veil * 255.f + 0.5f));
         SDL_RenderFillRect(gRenderer, nullptr);
+        ++calls;
     }
+    return calls;
 }
 
 } // namespace engine::render

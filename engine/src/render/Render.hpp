@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 struct SDL_Renderer;
 
 namespace engine {
@@ -16,7 +18,12 @@ SDL_Renderer* renderer();
 // whether their handle still belongs to the renderer in use.
 unsigned long long rendererGeneration();
 
-// Clears to black, draws the scene on show, then the overlay, then the fade's black veil.
-void drawFrame(Director& director);
+// Clears to black, draws the scene on show, then the overlay, then the fade's black veil;
+// returns the draw calls that took.
+int drawFrame(Director& director);
+
+// Bytes of picture pixels decoded since the start (frame statistics).
+std::uint64_t decodedBytes();
+void countDecoded(std::uint64_t bytes);
 
 } // namespace engine::render

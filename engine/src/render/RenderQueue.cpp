@@ -96,11 +96,13 @@ void RenderQueue::drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& 
     }
 }
 
-void RenderQueue::flush(SDL_Renderer* renderer) {
-    if (!renderer || batches_.empty()) return;
+int RenderQueue::flush(SDL_Renderer* renderer) {
+    if (!renderer || batches_.empty()) return 0;
+    int calls = 0;
     auto byZ = [](const Batch& a, const Batch& b) { return a.z < b.z; };
     if (std::is_sorted(batches_.begin(), batches_.end(), byZ)) {
         drawBatches(renderer, batches_, indices_);
+        calls = int(batches_.size());
     } else {
         // Global z reorders whole batches: lay their indices out again in the new order,
         // joining neighbours that now share a picture and blend.
@@ -121,10 +123,12 @@ void RenderQueue::flush(SDL_Renderer* renderer) {
         }
         sorted_.resize(kept);
         drawBatches(renderer, sorted_, reordered_);
+        calls = int(sorted_.size());
     }
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    return calls;
 }
 
 } // namespace engine

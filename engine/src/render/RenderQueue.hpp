@@ -37,8 +37,8 @@ public:
     // Any triangles: `count` vertices, three per triangle.
     void addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t count);
 
-    // Draws everything queued since begin().
-    void flush(SDL_Renderer* renderer);
+    // Draws everything queued since begin(); returns the draw calls that took.
+    int flush(SDL_Renderer* renderer);
     std::size_t vertexCount() const { return vertices_.size(); }
     std::size_t batchCount() const { return batches_.size(); }
 

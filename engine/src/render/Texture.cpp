@@ -27,6 +27,7 @@ SDL_Texture* Texture::drawHandle() const {
     if (failed_ || path_.empty()) return nullptr;
     SDL_Surface* surface = IMG_Load(path_.c_str());
     if (surface) {
+        render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
         handle_ = SDL_CreateTextureFromSurface(r, surface);
         SDL_FreeSurface(surface);
     }
@@ -58,6 +59,7 @@ TexturePtr TextureCache::load(const std::string& file) {
         missing_.insert(file);
         return nullptr;
     }
+    render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
     SDL_Renderer* r = render::renderer();
     SDL_Texture* handle = r ? SDL_CreateTextureFromSurface(r, surface) : nullptr;
     auto texture = std::make_shared<Texture>(handle, surface->w, surface->h, file);

@@ -1,0 +1,70 @@
+#include "platform/FrameStats.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Trace.hpp"
+#include "render/Render.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine::platform {
+namespace {
+
+double roundTo(double v, double step) { return std::round(v / step) * step; }
+
+} // namespace
+
+std::string FrameStats::Screen::describe() const {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "%s: %llu frames, %.2f ms average, %.2f ms worst, %.2f ms worst while switching, %d draw calls, "
+                  "%.2f MB decoded",
+                  name.c_str(), static_cast<unsigned long long>(frames), averageMs(), worstMs, switchMs, drawCalls,
+                  double(decodedBytes) / (1024.0 * 1024.0));
+    return text;
+}
+
+std::optional<FrameStats::Screen> FrameStats::addFrame(const std::string& name, std::uint64_t switchNumber,
+                                                       bool switching, double ms) {
+    std::optional<Screen> done;
+    if (open_ && switchNumber != switchNumber_) done = finish();
+    if (!open_) {
+        screen_ = Screen{name};
+        switchNumber_ = switchNumber;
+        open_ = true;
+        // The frame that built the new screen is part of its switch.
+        switching = true;
+    }
+    const std::uint64_t decoded = render::decodedBytes();
+    screen_.decodedBytes += decoded - decodedSeen_;
+    decodedSeen_ = decoded;
+    ++screen_.frames;
+    screen_.totalMs += ms;
+    screen_.worstMs = std::max(screen_.worstMs, ms);
+    if (switching) screen_.switchMs = std::max(screen_.switchMs, ms);
+    return done;
+}
+
+void FrameStats::addDraw(int calls) {
+    if (open_) screen_.drawCalls = std::max(screen_.drawCalls, calls);
+}
+
+std::optional<FrameStats::Screen> FrameStats::finish() {
+    if (!open_) return std::nullopt;
+    open_ = false;
+    return screen_;
+}
+
+void report(const FrameStats::Screen& s) {
+    trace::event("stats", {{"screen", s.name},
+                           {"frames", static_cast<long long>(s.frames)},
+                           {"avg_ms", roundTo(s.averageMs(), 0.001)},
+                           {"worst_ms", roundTo(s.worstMs, 0.001)},
+                           {"switch_ms", roundTo(s.switchMs, 0.001)},
+                           {"draw_calls", static_cast<long long>(s.drawCalls)},
+                           {"decoded_bytes", static_cast<long long>(s.decodedBytes)}});
+    log("stats %s", s.describe().c_str());
+}
+
+} // namespace engine::platform

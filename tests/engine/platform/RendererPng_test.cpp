@@ -1,0 +1,71 @@
+// Written PNGs: the fast compression keeps every pixel.
+
+#include "engine/scene/EngineTest.hpp"
+#include "platform/RendererPng.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::platform::PngCompression;
+using engine::platform::savePng;
+
+// Pixels as 8-bit RGB rows, read back from a file.
+std::vector<Uint8> pixelsOf(const std::string& file, int& w, int& h) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return {};
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    w = rgb->w, h = rgb->h;
+    std::vector<Uint8> out;
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch;
+        out.insert(out.end(), row, row + rgb->w * 3);
+    }
+    SDL_FreeSurface(rgb);
+    return out;
+}
+
+TEST(RendererPng, FastAndSmallHoldTheSamePixels) {
+    enginetest::TempDir dir;
+    // Gradients, noise and flat areas, with an odd width so rows are padded.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 97, 61, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr);
+    unsigned seed = 12345;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+            seed = seed * 1103515245u + 12345u;
+            p[0] = Uint8(x * 2), p[1] = Uint8(y < 30 ? 200 : seed >> 16), p[2] = Uint8(x * y);
+        }
+    const std::string fast = dir.file("fast.png"), small = dir.file("small.png");
+    ASSERT_TRUE(savePng(s, fast, PngCompression::Fast));
+    ASSERT_TRUE(savePng(s, small, PngCompression::Small));
+    std::vector<Uint8> original;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        original.insert(original.end(), row, row + s->w * 3);
+    }
+    SDL_FreeSurface(s);
+    for (const std::string& file : {fast, small}) {
+        int w = 0, h = 0;
+        EXPECT_EQ(pixelsOf(file, w, h), original) << file;
+        EXPECT_EQ(w, 97);
+        EXPECT_EQ(h, 61);
+    }
+}
+
+TEST(RendererPng, UnwritableFileIsReported) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    EXPECT_FALSE(savePng(s, "/nonexistent/folder/shot.png", PngCompression::Fast));
+    SDL_FreeSurface(s);
+}
+
+} // namespace
