@@ -1,29 +1,31 @@
 #include "scenes/StoryScenes.hpp"
 
-#include "scenes/breakup/GamePlayScenceBreakUp.hpp"
+#include <map>
 
 namespace story {
 namespace {
 
-using Factory = engine::Scene* (*)();
-
-// Story scenes not yet in this build have no factory; their boards and buttons open nothing.
-Factory factoryFor(int number) {
-    switch (number) {
-    case GamePlayScenceBreakUp::kNumber:
-        return &GamePlayScenceBreakUp::createScene;
-    default:
-        return nullptr;
-    }
+// Filled by the scenes' static registrations before main; a function-local table so that the
+// order in which their files initialise does not matter.
+std::map<int, SceneInfo>& table() {
+    static std::map<int, SceneInfo> scenes;
+    return scenes;
 }
 
 } // namespace
 
-bool hasScene(int number) { return factoryFor(number) != nullptr; }
+Registration::Registration(const SceneInfo& info) { table().insert_or_assign(info.number, info); }
+
+const SceneInfo* info(int number) {
+    auto it = table().find(number);
+    return it == table().end() ? nullptr : &it->second;
+}
+
+bool hasScene(int number) { return info(number) != nullptr; }
 
 engine::Scene* createScene(int number) {
-    Factory f = factoryFor(number);
-    return f ? f() : nullptr;
+    const SceneInfo* s = info(number);
+    return s ? s->create() : nullptr;
 }
 
 } // namespace story

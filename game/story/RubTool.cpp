@@ -11,7 +11,7 @@ constexpr int kSoundEvery = 40;
 }
 
 bool RubTool::isFinished() const {
-    int o = surface_->opacity();
+    int o = surfaces_.front()->opacity();
     return step_ > 0 ? o > threshold_ : o < threshold_;
 }
 
@@ -19,7 +19,13 @@ bool RubTool::rub(Music& music) {
     if (isFinished()) return true;
     ++moves_;
     if (moves_ % kSoundEvery == 0) music.playEffect(sound_, false);
-    int o = std::clamp(int(surface_->opacity()) + step_, 0, 255);
-    surface_->setOpacity(static_cast<std::uint8_t>(o));
+    for (engine::Node* s : surfaces_) {
+        int o = std::clamp(int(s->opacity()) + step_, 0, 255);
+        s->setOpacity(static_cast<std::uint8_t>(o));
+    }
     return false;
+}
+
+void RubTool::settle() {
+    for (engine::Node* s : surfaces_) s->setOpacity(step_ > 0 ? 255 : 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -8,25 +9,30 @@ class Node;
 
 class Music;
 
-// A tool rubbed over a target: every move over it changes an opacity by one step, with a
-// sound every 40 moves, until the opacity passes a threshold.
+// A tool rubbed over a target: every counted move changes the opacity of one or several
+// surfaces by one step, with a sound every 40 moves, until the first surface passes a threshold.
 class RubTool {
 public:
     // step +1 builds a picture up until it is above `threshold`; -1 wears one away until it is below.
     RubTool(engine::Node* surface, int step, int threshold, std::string sound)
-        : surface_(surface), step_(step), threshold_(threshold), sound_(std::move(sound)) {}
+        : RubTool(std::vector<engine::Node*>{surface}, step, threshold, std::move(sound)) {}
+    RubTool(std::vector<engine::Node*> surfaces, int step, int threshold, std::string sound)
+        : surfaces_(std::move(surfaces)), step_(step), threshold_(threshold), sound_(std::move(sound)) {}
     RubTool() = default;
 
     bool isFinished() const;
     // One move over the target. True when the threshold was already passed: the rub is done and
-    // the opacity is left for the caller to settle.
+    // the opacity is left for `settle`.
     bool rub(Music& music);
+    // A finished rub shows its result fully: every surface at 255 when built up, at 0 when worn away.
+    void settle();
 
     int moves() const { return moves_; }
-    engine::Node* surface() const { return surface_; }
+    engine::Node* surface() const { return surfaces_.empty() ? nullptr : surfaces_.front(); }
+    bool isSet() const { return !surfaces_.empty(); }
 
 private:
-    engine::Node* surface_ = nullptr; // not owned
+    std::vector<engine::Node*> surfaces_; // not owned; the first decides the threshold
     int step_ = 1;
     int threshold_ = 239;
     std::string sound_;

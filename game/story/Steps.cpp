@@ -5,7 +5,9 @@
 
 #include <vector>
 
-void runTimed(engine::Node* node, std::initializer_list<TimedStep> steps) {
+void runTimed(engine::Node* node, std::initializer_list<TimedStep> steps) { runTimed(node, std::vector<TimedStep>(steps)); }
+
+void runTimed(engine::Node* node, const std::vector<TimedStep>& steps) {
     std::vector<engine::ActionPtr> actions;
     double now = 0;
     for (const TimedStep& step : steps) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -15,3 +16,4 @@ struct TimedStep {
 };
 
 void runTimed(engine::Node* node, std::initializer_list<TimedStep> steps);
+void runTimed(engine::Node* node, const std::vector<TimedStep>& steps);

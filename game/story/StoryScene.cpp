@@ -6,6 +6,8 @@
 #include "frame/exitMenu.hpp"
 #include "navigation/GamePlaySceneSelection.hpp"
 #include "navigation/LevelUp.hpp"
+#include "scenes/StoryScenes.hpp"
+#include "story/Steps.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"
@@ -14,6 +16,9 @@
 #include "engine/Settings.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
+
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr engine::PhysicsMaterial kEdgeMaterial{0.1f, 0.5f, 0.5f};
@@ -135,12 +140,12 @@ void StoryScene::leaveHome() {
 
 void StoryScene::leaveForOpenScene(int number) {
     // A scene that is not in this build: next does nothing.
-    if (!LevelUp::hasSceneNumber(number)) return;
+    if (!story::hasScene(number)) return;
     stopAllEffect();
     disableSceneTouch();
     playEffect("sounds/selection.mp3", false);
     engine::Director::instance().eventDispatcher().removeAllListeners();
-    runWithInterScene(LevelUp::createSceneNumber(number));
+    runWithInterScene(story::createScene(number));
 }
 
 void StoryScene::leaveForLockedScene(int number, bool unlocked, const char* request) {
@@ -148,12 +153,12 @@ void StoryScene::leaveForLockedScene(int number, bool unlocked, const char* requ
         SendMessageWithParams(request, nullptr);
         return;
     }
-    if (!LevelUp::hasSceneNumber(number)) return;
+    if (!story::hasScene(number)) return;
     engine::Director::instance().eventDispatcher().removeAllListeners();
     stopAllActions();
     stopAllEffect();
     playEffect("sounds/selection.mp3", false);
-    runScene(LevelUp::createSceneNumber(number));
+    runScene(story::createScene(number));
 }
 
 void StoryScene::complete(bool lastScene) {
@@ -168,3 +173,40 @@ void StoryScene::complete(bool lastScene) {
 }
 
 void StoryScene::burst() { explosion->resetSystem(); }
+
+void StoryScene::run(CueTable table, Hold hold) {
+    if (table.empty()) return;
+    if (hold == Hold::Busy) busy = true;
+    std::vector<TimedStep> steps;
+    const std::size_t last = table.size() - 1;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const bool frees = hold == Hold::Busy && i == last;
+        auto cues = std::make_shared<std::vector<Cue>>(std::move(table[i].cues));
+        auto act = [this, cues, frees] {
+            // Freed first, so a sequence started by the last moment may hold the scene again.
+            if (frees) busy = false;
+            for (const Cue& c : *cues) c.apply(*this);
+        };
+        if (table[i].at <= 0) {
+            act();
+        } else {
+            steps.push_back({table[i].at, std::move(act)});
+        }
+    }
+    runTimed(this, steps);
+}
+
+void StoryScene::pollUnlocks() {
+    schedule([this](float) { unlockFlags.collect(); }, kCollectDataInterval, kCollectDataKey);
+    unlockFlags.collect();
+}
+
+void StoryScene::onNext() {
+    const story::SceneInfo* me = story::info(setup_.number);
+    if (!me) return;
+    if (me->unlockRequest) {
+        leaveForLockedScene(me->next, unlockFlags[me->unlockFlag], me->unlockRequest);
+    } else {
+        leaveForOpenScene(me->next);
+    }
+}

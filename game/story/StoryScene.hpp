@@ -1,6 +1,8 @@
 #pragma once
 
+#include "frame/UnlockFlags.hpp"
 #include "frame/loadAd.hpp"
+#include "story/Cues.hpp"
 
 namespace engine {
 class Node;
@@ -48,6 +50,12 @@ public:
     bool isBusy() const { return busy; }
     int sceneNumber() const { return setup_.number; }
 
+    // Runs a timed sequence on the layer (stopping the layer's actions cancels it). Moments at 0
+    // run at once. With Hold::Busy the scene is busy from now until the last moment.
+    void run(CueTable table, Hold hold = Hold::Free);
+    // The finished-step burst.
+    void burst();
+
 protected:
     explicit StoryScene(const StorySetup& setup) : setup_(setup) {}
 
@@ -61,8 +69,9 @@ protected:
     virtual void touchScene(engine::Vec2 p) = 0;
     virtual void dragScene(engine::Vec2 p) = 0;
     virtual void releaseScene() = 0;
-    // The next button was touched.
-    virtual void onNext() = 0;
+    // The next button was touched: by default the next scene of the scene table, or the
+    // rewarded-video request while that scene is locked.
+    virtual void onNext();
     // Extra steps when the layer enters the stage (an interstitial, say).
     virtual void enterScene() {}
 
@@ -74,7 +83,8 @@ protected:
     void leaveForLockedScene(int number, bool unlocked, const char* request);
     // The level-up popup over the finished scene.
     void complete(bool lastScene);
-    void burst();
+    // Copies the unlock flags now and every 0.2 s (scenes whose next scene is locked).
+    void pollUnlocks();
 
     engine::PhysicsWorld* physicsWorld = nullptr;
     exitMenu* exitDialog = nullptr;
@@ -87,6 +97,7 @@ protected:
     engine::ParticleSystem* explosion = nullptr;
     engine::ParticleSystem* touchSparkle = nullptr;
     engine::ParticleSystem* dressBurst = nullptr;
+    UnlockFlags unlockFlags;
 
 private:
     StorySetup setup_;

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "story/Character.hpp"
-#include "story/DragSet.hpp"
-#include "story/RubTool.hpp"
+#include "story/DragChain.hpp"
+#include "story/Panel.hpp"
 #include "story/StoryScene.hpp"
-#include "story/TaskButtons.hpp"
-
-#include <array>
 
 namespace engine {
 class Node;
@@ -20,6 +17,7 @@ class Timeline;
 class GamePlayScenceBreakUp : public StoryScene {
 public:
     static constexpr int kNumber = 2;
+    static constexpr float kPencilRest = 0.52f;
 
     static engine::Scene* createScene();
     static GamePlayScenceBreakUp* create(engine::PhysicsWorld* world);
@@ -32,10 +30,10 @@ public:
     // What tests and tools look at: the timelines whose animations show the live step and
     // what the cast is doing.
     engine::Timeline* roomTimeline() const { return sceneTimeline; }
-    engine::Timeline* fillingHints() const { return fillingTimeline; }
-    engine::Timeline* glassesHints() const { return glasses.timeline(); }
-    engine::Timeline* cardHints() const { return card.timeline(); }
-    engine::Timeline* flowerHints() const { return flower.timeline(); }
+    engine::Timeline* fillingHints() const { return filling.timeline; }
+    engine::Timeline* glassesHints() const { return glassesPanel.timeline; }
+    engine::Timeline* cardHints() const { return cardPanel.timeline; }
+    engine::Timeline* flowerHints() const { return flowerPanel.timeline; }
     const Character& girlCast() const { return girl; }
     const Character& boyCast() const { return boy; }
     const Character& guestCast() const { return guest; }
@@ -45,23 +43,18 @@ protected:
     void touchScene(engine::Vec2 p) override;
     void dragScene(engine::Vec2 p) override;
     void releaseScene() override;
-    void onNext() override;
 
 private:
+    void loadTasks();
     void loadPanels();
-    void takeTask(int i);
+    void openPanel(const Panel& panel, DragChain& chain);
     void fillBottle();
-    void dragGlasses(engine::Vec2 p);
-    void dragCard(engine::Vec2 p);
-    void dragPopcorn(engine::Vec2 p);
-    void dragFlower(engine::Vec2 p);
     void finishGlasses();
     void finishDrawing();
+    void feedPopcorn();
     void ending();
-    void fadeInPanel(engine::Node* panel, std::function<void()> ready);
 
-    engine::Node* backBg = nullptr;
-    engine::Timeline* backTimeline = nullptr;
+    Panel back;
     Character girl;
     engine::Node* girlFlower = nullptr;
     engine::Node* girlGlasses = nullptr;
@@ -70,23 +63,20 @@ private:
     Character boy;
     engine::Node* boyGlasses = nullptr;
 
-    TaskButtons taskButtons;
-    std::array<bool, 5> taskButtonDragging{};
+    // The task buttons; the popcorn's becomes the tub the player feeds her with.
+    DragChain tasks{this};
     engine::Node* popcornFixed = nullptr;
-    engine::Node* popcornTarget = nullptr;
 
-    engine::Node* fillingPanel = nullptr;
-    engine::Timeline* fillingTimeline = nullptr;
+    Panel filling;
     engine::Node* fillHandle = nullptr;
     bool handleEnabled = false;
     int fillCount = 0;
 
-    engine::Node* glassesPanel = nullptr;
-    DragSet glasses;
-    engine::Node* cardPanel = nullptr;
-    DragSet card;
+    Panel glassesPanel;
+    DragChain glasses{this};
+    Panel cardPanel;
+    DragChain card{this};
     engine::Node* cardDrawing = nullptr;
-    RubTool pencil;
-    engine::Node* flowerPanel = nullptr;
-    DragSet flower;
+    Panel flowerPanel;
+    DragChain flower{this};
 };

@@ -1,9 +1,8 @@
 #include "scenes/breakup/GamePlayScenceBreakUp.hpp"
 
 #include "frame/Content.hpp"
-#include "story/Steps.hpp"
+#include "scenes/StoryScenes.hpp"
 
-#include "engine/Action.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Timeline.hpp"
 
@@ -21,10 +20,12 @@ const StorySetup kSetup{
     .exitLayerZ = 100,
 };
 
-constexpr int kTasks = 5;
-constexpr int kGlassesParts = 5;
-constexpr int kCardItems = 3;
-constexpr int kFlowerParts = 5;
+// From a piece's drop to the next piece's hint.
+constexpr double kPieceSettles = 1.3333;
+
+// Next always leads on to the spa.
+const story::Registration registered{
+    {GamePlayScenceBreakUp::kNumber, "GamePlayScenceBreakUp", &GamePlayScenceBreakUp::createScene, 3}};
 
 } // namespace
 
@@ -43,10 +44,7 @@ GamePlayScenceBreakUp* GamePlayScenceBreakUp::create(engine::PhysicsWorld* world
 bool GamePlayScenceBreakUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
 
-    backBg = content::child(sceneRoot, "BackBg");
-    backTimeline = content::timeline(backBg, "BreakUpBack.csb");
-    backTimeline->gotoFrameAndPause(0);
-
+    back = Panel::load(sceneRoot, "BackBg", "BreakUpBack.csb");
     girl = Character::load(sceneRoot, "Girl", "BreakUpGirl.csb");
     girl.storyTimeline->play("MainAni", true);
     girlFlower = content::path(girl.node, {"MainBone", "BodyBone", "RightHandBone1", "RightHandBone2",
@@ -58,51 +56,92 @@ bool GamePlayScenceBreakUp::init(engine::PhysicsWorld* world) {
     girlGlasses = content::path(girl.node, {"MainBone", "BodyBone", "FaceBone", "glassesBone", "Glasses"});
     boyGlasses = content::path(boy.node, {"MainBone", "BodyBone", "faceBone", "glassesBone", "Glasses"});
 
-    taskButtons.load(sceneRoot, sceneTimeline, kTasks);
-    taskButtonDragging.fill(false);
-    popcornFixed = content::path(sceneRoot, {"btn3fix", "inner"});
-    popcornTarget = content::child(sceneRoot, "dummypopCorn");
-
+    loadTasks();
     loadPanels();
     LoadButton();
     return true;
 }
 
+void GamePlayScenceBreakUp::loadTasks() {
+    DragEntry button;
+    button.kind = DragEntry::Kind::Tap;
+    button.pickSound = "sounds/selection.mp3";
+    tasks.addNumbered(sceneRoot, sceneTimeline, 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, button);
+    tasks.entry(0).step = [this] {
+        // Ready once the first bottle stands under the spout.
+        run({{0, {cue::fadeIn(filling.node, 2)}},
+             {2.5, {cue::play(filling.timeline, "BottleMoveOnMachine0")}},
+             {4.5, {cue::loop(filling.timeline, "MachiAni0"), cue::call([this] { handleEnabled = true; })}}},
+            Hold::Busy);
+    };
+    tasks.entry(1).step = [this] { openPanel(glassesPanel, glasses); };
+    tasks.entry(2).step = [this] { openPanel(cardPanel, card); };
+    tasks.entry(4).step = [this] { openPanel(flowerPanel, flower); };
+
+    // The popcorn button's tub is the hidden "btn3" at the disc's place; the disc's own
+    // picture stands in for it while it rests.
+    popcornFixed = content::path(sceneRoot, {"btn3fix", "inner"});
+    DragEntry& popcorn = tasks.entry(3);
+    popcorn.kind = DragEntry::Kind::Drop;
+    popcorn.target = content::child(sceneRoot, "dummypopCorn");
+    popcorn.drop = "girlEating";
+    popcorn.dropSound = "sounds/drag-piece.mp3";
+    popcorn.onPick = {showItem(), hideNode(popcornFixed)};
+    popcorn.onRestore = {hideItem(), showNode(popcornFixed)};
+    popcorn.restoreAfter = 0.3;
+    popcorn.step = [this] { feedPopcorn(); };
+}
+
 void GamePlayScenceBreakUp::loadPanels() {
-    fillingPanel = content::child(sceneRoot, "FillingBg");
-    fillingTimeline = content::timeline(fillingPanel, "BreakUpBottleFilling.csb");
-    fillingTimeline->gotoFrameAndPause(0);
-    fillHandle = content::child(fillingPanel, "handle");
+    filling = Panel::load(sceneRoot, "FillingBg", "BreakUpBottleFilling.csb");
+    fillHandle = content::child(filling.node, "handle");
     handleEnabled = false;
     fillCount = 0;
 
-    glassesPanel = content::child(sceneRoot, "glassesMakingBg");
-    auto* glassesTimeline = content::timeline(glassesPanel, "BreakUpGlassesMaking.csb");
-    glassesTimeline->gotoFrameAndPause(0);
-    glasses.load(glassesPanel, glassesTimeline, "item", "Shadow", kGlassesParts, {"itemAni", "itemEmpty", "itemDrop"});
+    DragEntry piece;
+    piece.onPick = {showTarget()};
+    piece.onDrop = {hideItem(), hideTarget()};
+    piece.onRelease = {hideTarget()};
 
-    cardPanel = content::child(sceneRoot, "CardMakingBg");
-    auto* cardTimeline = content::timeline(cardPanel, "BreakUpCardMaking.csb");
-    cardTimeline->gotoFrameAndPause(0);
-    card.load(cardPanel, cardTimeline, "btn", "Shadow", kCardItems, {"ItemAni", "ItemEmpty", "ItemDrop"});
-    cardDrawing = content::path(cardPanel, {"item0", "item2"});
-    // The drawing shows as the pencil rubs: one step of opacity a move until it passes 239.
-    pencil = RubTool(cardDrawing, +1, 239, "sounds/PencilSounds.mp3");
+    glassesPanel = Panel::load(sceneRoot, "glassesMakingBg", "BreakUpGlassesMaking.csb");
+    DragEntry lens = piece;
+    lens.pickSound = "sounds/selection.mp3";
+    lens.dropSound = "sounds/drag-piece.mp3";
+    glasses.addNumbered(glassesPanel.node, glassesPanel.timeline, 5, {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"},
+                        lens);
+    glasses.hintInTurn(kPieceSettles, [this] { finishGlasses(); });
 
-    flowerPanel = content::child(sceneRoot, "flowerMakingBg");
-    auto* flowerTimeline = content::timeline(flowerPanel, "BreakUpflowerMaking.csb");
-    flowerTimeline->gotoFrameAndPause(0);
-    flower.load(flowerPanel, flowerTimeline, "btn", "shadow", kFlowerParts, {"ItemAni", "ItemEmpty", "ItemDrop"});
+    cardPanel = Panel::load(sceneRoot, "CardMakingBg", "BreakUpCardMaking.csb");
+    DragEntry sticker = piece;
+    sticker.test = DragEntry::Test::TargetContainsPoint;
+    sticker.dropSound = "sounds/drag-piece.mp3";
+    card.addNumbered(cardPanel.node, cardPanel.timeline, 3, {"btn", "Shadow", "ItemAni", "ItemEmpty", "ItemDrop"}, sticker);
+    for (int k = 0; k < 2; ++k) {
+        card.entry(k).step = [this, k] {
+            run({{1, {cue::burst(), cue::sound("sounds/card-making1.mp3")}}, {3, {cue::hint(card, k + 1)}}}, Hold::Busy);
+        };
+    }
+    cardDrawing = content::path(cardPanel.node, {"item0", "item2"});
+    // The pencil reveals the drawing: one step of opacity a move inside the area until it passes 239.
+    DragEntry& pencil = card.entry(2);
+    pencil.kind = DragEntry::Kind::Rub;
+    pencil.onPick = {};
+    pencil.picked = [this] { card.entry(2).item->setScale(1.f); };
+    pencil.restored = [this] { card.entry(2).item->setScale(kPencilRest); };
+    pencil.rub = RubTool(cardDrawing, +1, 239, "sounds/PencilSounds.mp3");
+    pencil.step = [this] { finishDrawing(); };
+
+    flowerPanel = Panel::load(sceneRoot, "flowerMakingBg", "BreakUpflowerMaking.csb");
+    DragEntry petal = piece;
+    petal.dropSound = "sounds/petals-joining.mp3";
+    flower.addNumbered(flowerPanel.node, flowerPanel.timeline, 5, {"btn", "shadow", "ItemAni", "ItemEmpty", "ItemDrop"},
+                       petal);
+    flower.hintInTurn(kPieceSettles, [this] { ending(); });
 }
 
 void GamePlayScenceBreakUp::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     // No dialogue at the start: this scene keeps its dialogue for the ending.
     playEffect("sounds/startSP.mp3", false);
-    runTimed(this, {
-                       {1, [this] { sceneTimeline->play("GridCome", false); }},
-                       {3, [this] { taskButtons.hint(0); }},
-                   });
+    run({{1, {cue::play(sceneTimeline, "GridCome")}}, {3, {cue::hint(tasks, 0)}}});
 }
-
-void GamePlayScenceBreakUp::onNext() { leaveForOpenScene(3); }

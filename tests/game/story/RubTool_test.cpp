@@ -57,4 +57,26 @@ TEST_F(RubToolTest, ASoundEveryFortiethMove) {
     EXPECT_EQ(effectsSince(from), (std::vector<std::string>(3, "sounds/PencilSounds.mp3")));
 }
 
+TEST_F(RubToolTest, SeveralSurfacesStepTogetherAndTheFirstDecides) {
+    engine::Node* first = engine::Node::create();
+    engine::Node* second = engine::Node::create();
+    stage()->addChild(first);
+    stage()->addChild(second);
+    first->setOpacity(25);
+    second->setOpacity(255);
+    RubTool cream({first, second}, -1, 21, "sounds/PencilSounds.mp3");
+    Music music;
+    int calls = 0;
+    while (!cream.rub(music) && calls < 1000) ++calls;
+    EXPECT_EQ(calls, 5) << "25 down to 20, then done";
+    EXPECT_EQ(int(second->opacity()), 250);
+    cream.settle();
+    EXPECT_EQ(int(first->opacity()), 0);
+    EXPECT_EQ(int(second->opacity()), 0);
+
+    RubTool mask(first, +1, 239, "sounds/PencilSounds.mp3");
+    mask.settle();
+    EXPECT_EQ(int(first->opacity()), 255) << "a built-up surface settles fully shown";
+}
+
 } // namespace

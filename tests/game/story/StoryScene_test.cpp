@@ -1,4 +1,4 @@
-#include "game/story/StoryTest.hpp"
+#include "game/story/ToolkitTest.hpp"
 
 #include "frame/Animations.hpp"
 #include "story/Steps.hpp"
@@ -14,21 +14,8 @@
 namespace {
 
 // A story scene that only records what reaches its own part of each touch.
-class ProbeScene : public StoryScene {
+class ProbeScene : public storytest::KitScene {
 public:
-    static constexpr int kNumber = 4;
-
-    ProbeScene()
-        : StoryScene({.number = kNumber, .mainFile = "BreakUp.csb", .home = {770, 30}, .next = {910, 30},
-                      .sound = {840, 30}, .explosionFile = "particles/explosion_0.plist", .explosionZ = 5,
-                      .touchSparkle = true, .exitLayerZ = 100}) {}
-    bool init(engine::PhysicsWorld* world) {
-        if (!initStory(world)) return false;
-        LoadButton();
-        return true;
-    }
-    using StoryScene::init;
-
     void setBusy(bool on) { busy = on; }
     engine::ParticleSystem* sparkle() const { return touchSparkle; }
     engine::Sprite* home() const { return homeButton; }
@@ -54,12 +41,8 @@ protected:
     }
     // A new probe scene in place of whatever runs; creating it opens the touch gate.
     void open() {
-        director().reset();
-        auto* scene = engine::Scene::createWithPhysics();
-        probe = engine::makeNode<ProbeScene>(scene->physicsWorld());
+        probe = storytest::runStoryLayer<ProbeScene>();
         ASSERT_NE(probe, nullptr);
-        scene->addChild(probe);
-        director().runWithScene(scene);
     }
     ProbeScene* probe = nullptr;
 };

@@ -1,0 +1,18 @@
+#include "story/Panel.hpp"
+
+#include "frame/Content.hpp"
+
+#include "engine/Timeline.hpp"
+
+engine::Timeline* pausedTimeline(engine::Node* node, const std::string& file) {
+    engine::Timeline* t = content::timeline(node, file);
+    t->gotoFrameAndPause(0);
+    return t;
+}
+
+Panel Panel::load(engine::Node* parent, const char* childName, const std::string& file) {
+    Panel p;
+    p.node = content::child(parent, childName);
+    p.timeline = pausedTimeline(p.node, file);
+    return p;
+}

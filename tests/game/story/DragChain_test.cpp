@@ -1,0 +1,262 @@
+#include "game/story/ToolkitTest.hpp"
+
+#include "frame/Content.hpp"
+#include "story/DragChain.hpp"
+#include "story/Panel.hpp"
+
+#include "engine/Timeline.hpp"
+
+namespace {
+
+// The breakup's glasses panel as a chain of five pieces and their outlines.
+class DragChainTest : public storytest::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        panel = Panel::load(kit->room(), "glassesMakingBg", "BreakUpGlassesMaking.csb");
+        chain.attach(kit);
+        DragEntry like;
+        like.dropSound = "sounds/drag-piece.mp3";
+        chain.addNumbered(panel.node, panel.timeline, 5, {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"}, like);
+    }
+    engine::Vec2 centre(int i) { return chain.entry(i).item->boundingBox().center(); }
+    engine::Vec2 targetCentre(int i) { return chain.entry(i).target->boundingBox().center(); }
+
+    Panel panel;
+    DragChain chain;
+};
+
+TEST_F(DragChainTest, OnlyTheHintedItemCanBePicked) {
+    chain.hint(1);
+    EXPECT_EQ(panel.timeline->currentAnimation(), "itemAni1");
+    EXPECT_TRUE(panel.timeline->isPlaying());
+    EXPECT_EQ(chain.touch(centre(0)), DragChain::Touched::None) << "item 0 is not hinted";
+    EXPECT_EQ(chain.touch(centre(2)), DragChain::Touched::None);
+    EXPECT_EQ(chain.dragged(), -1);
+    EXPECT_EQ(chain.touch(centre(1)), DragChain::Touched::Picked);
+    EXPECT_EQ(chain.dragged(), 1);
+    EXPECT_EQ(panel.timeline->currentAnimation(), "itemEmpty1");
+    EXPECT_TRUE(chain.entry(1).enabled) << "picking keeps the item pickable";
+}
+
+TEST_F(DragChainTest, TheDropTestIsEitherBoxesMeetingOrTheTargetHoldingThePoint) {
+    struct Case {
+        const char* name;
+        DragEntry::Test test;
+        engine::Vec2 offset; // from the target's centre
+        bool hit;
+    };
+    // Item 0 and its outline are about 116 points wide.
+    const Case cases[] = {
+        {"overlap: on the target", DragEntry::Test::Overlap, {0, 0}, true},
+        {"overlap: boxes just meeting", DragEntry::Test::Overlap, {100, 0}, true},
+        {"overlap: apart", DragEntry::Test::Overlap, {200, 0}, false},
+        {"point: on the target", DragEntry::Test::TargetContainsPoint, {0, 0}, true},
+        {"point: boxes meet but the point is outside", DragEntry::Test::TargetContainsPoint, {100, 0}, false},
+        {"point: apart", DragEntry::Test::TargetContainsPoint, {200, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragEntry& e = chain.entry(0);
+        e.test = c.test;
+        chain.hint(0);
+        ASSERT_EQ(chain.touch(centre(0)), DragChain::Touched::Picked);
+        const engine::Vec2 p = targetCentre(0) + c.offset;
+        chain.move(p);
+        EXPECT_EQ(!e.enabled, c.hit) << "dropped";
+        EXPECT_EQ(e.item->position(), p) << "the item follows the finger";
+        e.item->setPosition(e.home);
+        e.dragging = false;
+    }
+}
+
+TEST_F(DragChainTest, ADropIsDoneForGood) {
+    int steps = 0;
+    chain.entry(0).step = [&] { ++steps; };
+    chain.entry(0).onDrop = {hideItem(), hideTarget()};
+    chain.hint(0);
+    chain.touch(centre(0));
+    std::size_t from = mark();
+    chain.move(targetCentre(0));
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(panel.timeline->currentAnimation(), "itemDrop0");
+    EXPECT_EQ(effectsSince(from), std::vector<std::string>{"sounds/drag-piece.mp3"});
+    EXPECT_FALSE(chain.entry(0).item->isVisible());
+    EXPECT_FALSE(chain.entry(0).target->isVisible());
+    EXPECT_FALSE(chain.entry(0).enabled);
+    EXPECT_FALSE(chain.entry(0).dragging);
+    EXPECT_EQ(chain.dragged(), -1);
+    EXPECT_EQ(chain.touch(targetCentre(0)), DragChain::Touched::None);
+    EXPECT_FALSE(chain.release()) << "nothing left to fly home";
+    chain.move(targetCentre(0));
+    EXPECT_EQ(steps, 1);
+}
+
+TEST_F(DragChainTest, ReleasedOffTheTargetItFliesHomeAndCanBePickedAgain) {
+    DragEntry& e = chain.entry(0);
+    e.onPick = {showTarget()};
+    e.onRelease = {hideTarget()};
+    e.onRestore = {showNode(panel.node)};
+    int restored = 0;
+    e.restored = [&] { ++restored; };
+    chain.hint(0);
+    const engine::Vec2 home = e.home;
+    panel.node->setVisible(false);
+    chain.touch(centre(0));
+    EXPECT_TRUE(e.target->isVisible()) << "shown on the pick";
+    const engine::Vec2 off{200, 560};
+    chain.move(off);
+    ASSERT_TRUE(e.enabled);
+    EXPECT_TRUE(chain.release());
+    EXPECT_FALSE(e.target->isVisible()) << "hidden on the release";
+    EXPECT_TRUE(kit->isBusy()) << "busy while it flies home";
+    EXPECT_EQ(chain.dragged(), -1) << "no longer follows the finger";
+    chain.move({300, 300});
+    EXPECT_EQ(e.item->position(), off);
+
+    frames(5);
+    engine::Vec2 halfway = e.item->position();
+    EXPECT_GT(halfway.x, off.x);
+    EXPECT_LT(halfway.x, home.x + 1e-3f);
+    frames(4);
+    EXPECT_NEAR(e.item->position().x, home.x, 1e-3) << "home after 0.3 s";
+    EXPECT_NEAR(e.item->position().y, home.y, 1e-3);
+    EXPECT_EQ(restored, 0) << "the hint comes back only after 0.5 s";
+    EXPECT_EQ(panel.timeline->currentAnimation(), "itemEmpty0");
+    frames(6);
+    EXPECT_EQ(restored, 1);
+    EXPECT_TRUE(panel.node->isVisible());
+    EXPECT_EQ(panel.timeline->currentAnimation(), "itemAni0");
+    EXPECT_FALSE(kit->isBusy());
+    EXPECT_TRUE(e.enabled);
+
+    EXPECT_EQ(chain.touch(centre(0)), DragChain::Touched::Picked) << "picked up again";
+    chain.move(targetCentre(0));
+    EXPECT_FALSE(e.enabled);
+}
+
+TEST_F(DragChainTest, EachItemDropsOnlyOnItsOwnTarget) {
+    // Outlines 0 and 3 lie on the same spot; item 1 must go to outline 1.
+    chain.hint(1);
+    chain.touch(centre(1));
+    chain.move(targetCentre(0));
+    chain.move(targetCentre(2) + engine::Vec2{-130, 0});
+    EXPECT_TRUE(chain.entry(1).enabled);
+    chain.move(targetCentre(1));
+    EXPECT_FALSE(chain.entry(1).enabled);
+}
+
+TEST_F(DragChainTest, PiecesPlacedInTurnHintTheNextAndFinishAfterTheLast) {
+    int finished = 0;
+    chain.hintInTurn(1.0, [&] { ++finished; });
+    chain.hint(0);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(chain.touch(centre(i)), DragChain::Touched::Picked);
+        chain.move(targetCentre(i));
+        EXPECT_TRUE(kit->isBusy()) << "settling";
+        waitSeconds(0.9);
+        if (i < 4) {
+            EXPECT_FALSE(chain.entry(i + 1).enabled) << "not yet";
+        }
+        waitSeconds(0.2);
+        EXPECT_FALSE(kit->isBusy());
+        if (i < 4) {
+            EXPECT_TRUE(chain.entry(i + 1).enabled);
+            EXPECT_EQ(panel.timeline->currentAnimation(), "itemAni" + std::to_string(i + 1));
+        }
+    }
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(DragChainTest, AnItemNamedFreelyGoesToAnyTarget) {
+    // A tool of the room dropped on a node of another parent, as the spa's tools are.
+    DragChain tools(kit);
+    DragEntry e;
+    e.item = chain.entry(4).item;
+    e.target = content::child(kit->room(), "dummypopCorn");
+    e.timeline = kit->roomTimeline();
+    e.hint = "btnAni2";
+    e.pick = "btnEmpty2";
+    e.pickSound = "sounds/selection.mp3";
+    e.pickZ = 7;
+    e.onPick = {showItem()};
+    int done = 0;
+    e.step = [&] { ++done; };
+    tools.add(e);
+    tools.hint(0);
+    std::size_t from = mark();
+    ASSERT_EQ(tools.touch(centre(4)), DragChain::Touched::Picked);
+    EXPECT_EQ(effectsSince(from), std::vector<std::string>{"sounds/selection.mp3"});
+    EXPECT_EQ(kit->roomTimeline()->currentAnimation(), "btnEmpty2");
+    EXPECT_EQ(tools.entry(0).item->localZOrder(), 7);
+    tools.move(centreOf(e.target));
+    EXPECT_EQ(done, 1);
+}
+
+// The task buttons of the room: tapped, they end their hint and run their step.
+TEST_F(DragChainTest, ATaskButtonAnswersOnlyWhileHintedAndIsTakenByATap) {
+    DragChain buttons(kit);
+    DragEntry tap;
+    tap.kind = DragEntry::Kind::Tap;
+    tap.pickSound = "sounds/selection.mp3";
+    std::vector<int> taken;
+    buttons.addNumbered(kit->room(), kit->roomTimeline(), 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, tap);
+    for (int i = 0; i < 5; ++i) buttons.entry(i).step = [&taken, i] { taken.push_back(i); };
+    auto at = [&](int i) { return buttons.entry(i).item->boundingBox().center(); };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(buttons.touch(at(i)), DragChain::Touched::None) << "all start disabled: " << i;
+    buttons.hint(2);
+    EXPECT_EQ(kit->roomTimeline()->currentAnimation(), "btnAni2");
+    EXPECT_TRUE(kit->roomTimeline()->isPlaying());
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(buttons.touch(at(i)), DragChain::Touched::None) << i;
+    std::size_t from = mark();
+    EXPECT_EQ(buttons.touch(at(2)), DragChain::Touched::Tapped);
+    EXPECT_EQ(kit->roomTimeline()->currentAnimation(), "btnEmpty2");
+    EXPECT_EQ(effectsSince(from), std::vector<std::string>{"sounds/selection.mp3"});
+    EXPECT_EQ(taken, std::vector<int>{2});
+    EXPECT_EQ(buttons.touch(at(2)), DragChain::Touched::None) << "a taken task is done";
+    EXPECT_EQ(buttons.dragged(), -1) << "a tap is not dragged";
+}
+
+TEST_F(DragChainTest, ARubbingToolCountsOnlyOverItsTargetAndFinishesOnce) {
+    engine::Node* a = chain.entry(1).target;
+    engine::Node* b = chain.entry(2).target;
+    a->setOpacity(30);
+    b->setOpacity(200);
+    DragEntry& towel = chain.entry(0);
+    towel.kind = DragEntry::Kind::Rub;
+    towel.rub = RubTool({a, b}, -1, 21, "sounds/drag-piece.mp3");
+    int done = 0;
+    towel.step = [&] { ++done; };
+    chain.hint(0);
+    chain.touch(centre(0));
+    const engine::Vec2 on = targetCentre(0);
+    for (int i = 0; i < 5; ++i) chain.move(on + engine::Vec2{300, float(i)});
+    EXPECT_EQ(towel.rub.moves(), 0) << "away from the target nothing counts";
+    EXPECT_EQ(int(a->opacity()), 30);
+    for (int i = 0; i < 9; ++i) chain.move(on + engine::Vec2{i % 2 ? 4.f : -4.f, 0});
+    EXPECT_EQ(towel.rub.moves(), 9);
+    EXPECT_EQ(int(a->opacity()), 21);
+    EXPECT_EQ(int(b->opacity()), 191) << "every surface steps";
+    EXPECT_EQ(done, 0);
+    chain.move(on);
+    EXPECT_EQ(towel.rub.moves(), 10);
+    EXPECT_EQ(done, 0) << "20 is below the threshold only now";
+    std::size_t from = mark();
+    chain.move(on);
+    EXPECT_EQ(done, 1) << "tested before the step: the next move finishes it";
+    EXPECT_EQ(int(a->opacity()), 0);
+    EXPECT_EQ(int(b->opacity()), 0) << "settled fully worn away";
+    std::vector<gametest::Event> all = events();
+    bool stopped = false;
+    for (std::size_t i = from; i < all.size(); ++i) stopped = stopped || all[i].ev == "stop_effects";
+    EXPECT_TRUE(stopped) << "the rub's sounds stop";
+    EXPECT_FALSE(towel.enabled);
+    EXPECT_EQ(chain.dragged(), -1);
+    frames(10);
+    EXPECT_NEAR(towel.item->position().x, towel.home.x, 1e-3) << "flown home";
+    chain.move(on);
+    EXPECT_EQ(done, 1);
+}
+
+} // namespace
