@@ -37,15 +37,16 @@ void checkColor(const Rgba& c, const char* what) {
 
 void check(const ParticleDef& d) {
     const float big = 1e7f;
-    if (d.maxParticles < 0 || d.maxParticles > 10000) fail("maxParticles");
+    if (d.maxParticles < 0 || d.maxParticles > kMaxParticles) fail("maxParticles");
     if (!(d.duration == -1.f || (d.duration >= 0.f && d.duration <= big))) fail("duration");
     within(d.emissionRate, 0.f, 10000.f, "emissionRate");
     within(d.life, 0.f, big, "life");
     within(d.lifeVariance, 0.f, big, "lifeVariance");
     for (float v : {d.speed, d.angle, d.gravityX, d.gravityY, d.startSpin, d.endSpin}) within(v, -big, big, "signed value");
-    for (float v : {d.speedVariance, d.angleVariance, d.positionVarianceX, d.positionVarianceY, d.startSize,
-                    d.startSizeVariance, d.endSize, d.endSizeVariance})
+    for (float v : {d.speedVariance, d.angleVariance, d.positionVarianceX, d.positionVarianceY})
         within(v, 0.f, big, "unsigned value");
+    for (float v : {d.startSize, d.startSizeVariance, d.endSize, d.endSizeVariance})
+        within(v, 0.f, kMaxParticleSize, "size");
     checkColor(d.startColor, "startColor");
     checkColor(d.startColorVariance, "startColorVariance");
     checkColor(d.endColor, "endColor");

@@ -1,12 +1,14 @@
 #include "content/ContentChecker.hpp"
 
+#include "audio/SoundDecoder.hpp"
 #include "content/NodeFactory.hpp"
 #include "content/NodePath.hpp"
 #include "content/ParticleParser.hpp"
 #include "content/SceneParser.hpp"
 #include "engine/Files.hpp"
+#include "render/PictureFile.hpp"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,16 +28,10 @@ std::string childPath(const std::string& parent, const NodeDef& child, std::size
     return parent + "/" + (child.name && !child.name->empty() ? *child.name : "#" + std::to_string(index));
 }
 
-// The first bytes of the sound formats the mixer plays.
-bool looksLikeSound(const std::string& ext, const std::string& bytes) {
-    auto at = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
-    if (ext == "mp3") return bytes.compare(0, 3, "ID3") == 0 || (at(0) == 0xFF && (at(1) & 0xE0) == 0xE0);
-    if (ext == "wav") return bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
-    if (ext == "ogg") return bytes.compare(0, 4, "OggS") == 0;
-    return !bytes.empty();
-}
-
 } // namespace
+
+ContentChecker::ContentChecker() = default;
+ContentChecker::~ContentChecker() = default;
 
 void ContentChecker::check(const std::string& name) {
     const std::string ext = extensionOf(name);
@@ -159,9 +155,10 @@ void ContentChecker::checkPicture(const std::string& file, const std::string& us
         problem(user + ": missing picture '" + file + "'");
         return;
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::string why;
+    SDL_Surface* surface = render::loadPicture(path, why);
     if (!surface) {
-        problem(user + ": can't decode picture '" + file + "': " + IMG_GetError());
+        problem(user + ": can't use picture '" + file + "': " + why);
         return;
     }
     SDL_FreeSurface(surface);
@@ -170,12 +167,13 @@ void ContentChecker::checkPicture(const std::string& file, const std::string& us
 void ContentChecker::checkSound(const std::string& file, const std::string& user) {
     if (!sounds_.insert(file).second) return;
     const std::string path = Files::instance().fullPath(file);
-    auto bytes = path.empty() ? std::nullopt : Files::instance().readFile(path);
-    if (!bytes) {
-        problem(user + ": " + (path.empty() ? "missing" : "unreadable") + " sound '" + file + "'");
+    if (path.empty()) {
+        problem(user + ": missing sound '" + file + "'");
         return;
     }
-    if (!looksLikeSound(extensionOf(file), *bytes)) problem(user + ": sound '" + file + "' is not a sound file");
+    if (!decoder_) decoder_ = std::make_unique<audio::SoundDecoder>();
+    std::string why;
+    if (!decoder_->decodes(path, why)) problem(user + ": can't decode sound '" + file + "': " + why);
 }
 
 const NodeDef* ContentChecker::embeddedRoot(const NodeDef& node, std::size_t depth) {

@@ -10,12 +10,19 @@
 #include <string>
 #include <vector>
 
+namespace engine::audio {
+class SoundDecoder;
+}
+
 namespace engine::content {
 
 // Checks content files without building anything: every problem becomes one line of the
 // report, each missing or broken file once (naming the first place that uses it).
 class ContentChecker {
 public:
+    ContentChecker();
+    ~ContentChecker();
+
     // A file of any kind, told by its extension.
     void check(const std::string& name);
     void check(const Requirement& requirement);
@@ -51,6 +58,7 @@ private:
     std::vector<std::string> building_;                      // embedding chain being checked
     std::set<std::string> particles_, pictures_, sounds_;
     std::vector<std::string> problems_;
+    std::unique_ptr<audio::SoundDecoder> decoder_; // made for the first sound
 };
 
 } // namespace engine::content

@@ -11,6 +11,12 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+// Limits a particle file is kept within, so that a frame full of its largest particles is
+// still drawn in reasonable time by the software renderer: sizes in design points (a start or
+// end size and its variance each).
+constexpr int kMaxParticles = 1000;
+constexpr float kMaxParticleSize = 512.f;
+
 // An emitter as a particle file describes it; every member has the file format's default.
 struct ParticleDef {
     float duration = -1.f; // seconds of emission; below 0 endless

@@ -15,7 +15,6 @@ namespace {
 
 // Far beyond any effect, and small enough that no sum over a frame overflows a float.
 constexpr float kNumberLimit = 1e7f;
-constexpr int kMaxParticles = 10000;
 constexpr float kMaxRate = 10000.f;
 
 struct XmlDocFree {
@@ -165,10 +164,10 @@ void ParticleParser::entry(const std::string& key, const xmlNode* value, Particl
         {"gravityY", &def.gravityY, -big, big},
         {"positionVarianceX", &def.positionVarianceX, 0, big},
         {"positionVarianceY", &def.positionVarianceY, 0, big},
-        {"startSize", &def.startSize, 0, big},
-        {"startSizeVariance", &def.startSizeVariance, 0, big},
-        {"endSize", &def.endSize, 0, big},
-        {"endSizeVariance", &def.endSizeVariance, 0, big},
+        {"startSize", &def.startSize, 0, kMaxParticleSize},
+        {"startSizeVariance", &def.startSizeVariance, 0, kMaxParticleSize},
+        {"endSize", &def.endSize, 0, kMaxParticleSize},
+        {"endSizeVariance", &def.endSizeVariance, 0, kMaxParticleSize},
         {"startSpin", &def.startSpin, -big, big},
         {"endSpin", &def.endSpin, -big, big},
         {"emissionRate", &def.emissionRate, 0, kMaxRate},
@@ -204,7 +203,8 @@ void ParticleParser::entry(const std::string& key, const xmlNode* value, Particl
         else problem(key, "not \"alpha\" or \"additive\"; alpha is used");
     } else if (key == "picture") {
         const std::string file = isElement(value, "string") ? trimmed(textOf(value)) : "";
-        if (file.empty() || file.find('\0') != std::string::npos) problem(key, "not a picture file name");
+        if (file.empty() || file.front() == '/' || file.find('\0') != std::string::npos)
+            problem(key, "not a picture file name within the game's folders");
         else def.picture = file;
     } else {
         problem(key, "unknown key");

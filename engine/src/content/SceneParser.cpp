@@ -202,8 +202,8 @@ void SceneParser::parseMember(const char* key, const json_t* value, const std::s
         else bad("an integer");
     } else if (!std::strcmp(key, "picture") || !std::strcmp(key, "particle") || !std::strcmp(key, "file")) {
         const char* s = json_string_value(value);
-        if (!s || !*s) {
-            bad("a file name");
+        if (!s || !*s || *s == '/') {
+            bad("a file name within the game's folders");
             return;
         }
         (key[0] == 'p' ? (key[1] == 'i' ? out.picture : out.particle) : out.file) = s;
@@ -371,7 +371,7 @@ bool SceneParser::parseValue(const json_t* value, Property property, const std::
         return true;
     case Property::Picture: {
         const char* s = json_string_value(value);
-        if (!s || !*s) return bad("a picture file name");
+        if (!s || !*s || *s == '/') return bad("a picture file name within the game's folders");
         out.picture = s;
         return true;
     }

@@ -40,10 +40,10 @@ void visit(Node* node, RenderQueue& queue, const Affine& parent, std::uint8_t op
     for (; i < kids.size(); ++i) visit(kids[i], queue, world, o, c);
 }
 
-int drawTree(Node* root, const Affine& view) {
+int drawTree(Node* root, const Affine& view, Size pixels) {
     if (!root) return 0;
     RenderQueue& queue = frameQueue();
-    queue.begin(view);
+    queue.begin(view, pixels);
     visit(root, queue, Affine{}, 255, kWhite);
     return queue.flush(gRenderer);
 }
@@ -71,8 +71,8 @@ int drawFrame(Director& director) {
     const float sx = v->scaleX(), sy = v->scaleY();
     // Design points (y up) to device pixels (y down).
     const Affine view{sx, 0.f, 0.f, -sy, 0.f, v->designResolution().height * sy};
-    int calls = drawTree(director.drawnScene(), view);
-    calls += drawTree(director.overlay(), view);
+    int calls = drawTree(director.drawnScene(), view, v->frameSize());
+    calls += drawTree(director.overlay(), view, v->frameSize());
     const float veil = director.fadeAmount();
     if (veil > 0.f) {
         SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);

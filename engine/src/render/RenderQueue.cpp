@@ -13,8 +13,9 @@ SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 } // namespace
 
-void RenderQueue::begin(const Affine& view) {
+void RenderQueue::begin(const Affine& view, Size pixels) {
     view_ = view;
+    reach_ = {-2.f * pixels.width, -2.f * pixels.height, 5.f * pixels.width, 5.f * pixels.height};
     z_ = 0.f;
     vertices_.clear();
     indices_.clear();
@@ -24,6 +25,11 @@ void RenderQueue::begin(const Affine& view) {
 SDL_Vertex RenderQueue::toPixels(Vec2 world, SDL_Color color, float u, float v) const {
     const Vec2 p = view_.apply(world);
     return SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{u, v}};
+}
+
+bool RenderQueue::inReach(const SDL_FPoint& p) const {
+    // False for NaN too.
+    return p.x >= reach_.x && p.x <= reach_.x + reach_.w && p.y >= reach_.y && p.y <= reach_.y + reach_.h;
 }
 
 void RenderQueue::extendBatch(SDL_Texture* texture, BlendMode blend, std::uint32_t indices) {
@@ -47,15 +53,17 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Affine&
 
 void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&corners)[4], const Rect& uv,
                           Color4B color) {
-    SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
-    if (texture && !handle) return;
     const SDL_Color c = sdlColor(color);
     // Pictures have their origin at the top left; local space has it at the bottom left.
     const float u0 = uv.minX(), u1 = uv.maxX(), vTop = uv.minY(), vBottom = uv.maxY();
-    extendBatch(handle, blend, 6);
-    const int base = int(vertices_.size());
     const SDL_Vertex quad[4] = {toPixels(corners[0], c, u0, vBottom), toPixels(corners[1], c, u1, vBottom),
                                 toPixels(corners[2], c, u1, vTop), toPixels(corners[3], c, u0, vTop)};
+    for (const SDL_Vertex& v : quad)
+        if (!inReach(v.position)) return;
+    SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
+    if (texture && !handle) return;
+    extendBatch(handle, blend, 6);
+    const int base = int(vertices_.size());
     // SDL's software renderer (the headless pictures) draws a quad that lines up with the axes
     // as a rectangle copy, and gets it wrong, or crashes, unless the corners come top left,
     // top right, bottom right, bottom left on screen. Start at the top left corner and go on
@@ -76,6 +84,8 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
 void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t count) {
     count -= count % 3;
     if (!vertices || count == 0) return;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!inReach(toPixels(vertices[i].position, {}, 0, 0).position)) return;
     SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
     if (texture && !handle) return;
     extendBatch(handle, blend, std::uint32_t(count));

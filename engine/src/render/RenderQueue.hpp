@@ -23,8 +23,8 @@ public:
         Vec2 uv;       // 0..1, origin at the picture's top left
     };
 
-    // Starts a pass; `view` maps design points to device pixels.
-    void begin(const Affine& view);
+    // Starts a pass; `view` maps design points to device pixels on an output of `pixels`.
+    void begin(const Affine& view, Size pixels);
     // The global z that the next additions draw at (the renderer sets it per node).
     void setGlobalZ(float z) { z_ = z; }
 
@@ -51,10 +51,15 @@ private:
         std::uint32_t count;
     };
     SDL_Vertex toPixels(Vec2 world, SDL_Color color, float u, float v) const;
+    bool inReach(const SDL_FPoint& p) const;
     void extendBatch(SDL_Texture* texture, BlendMode blend, std::uint32_t indices);
     void drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches, const std::vector<int>& indices);
 
     Affine view_;
+    // Pixels a vertex may lie in: the output and twice its size around it. The software
+    // renderer makes scratch surfaces as large as what it draws, so a quad far beyond the
+    // screen (a node scaled out of all measure) would cost gigabytes and is left out.
+    SDL_FRect reach_{};
     float z_ = 0.f;
     // Quads are indexed (four corners, two triangles), which lets the software renderer
     // spot upright rectangles and copy them instead of filling triangles.

@@ -2,10 +2,10 @@
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "render/PictureFile.hpp"
 #include "render/Render.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine {
 
@@ -25,15 +25,17 @@ SDL_Texture* Texture::drawHandle() const {
     handle_ = nullptr;
     generation_ = 0;
     if (failed_ || path_.empty()) return nullptr;
-    SDL_Surface* surface = IMG_Load(path_.c_str());
+    std::string problem;
+    SDL_Surface* surface = render::loadPicture(path_, problem);
     if (surface) {
         render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
         handle_ = SDL_CreateTextureFromSurface(r, surface);
         SDL_FreeSurface(surface);
+        if (!handle_) problem = SDL_GetError();
     }
     if (!handle_) {
         failed_ = true;
-        logError("can't make a texture of picture '%s': %s", file_.c_str(), SDL_GetError());
+        logError("can't make a texture of picture '%s': %s", file_.c_str(), problem.c_str());
         return nullptr;
     }
     generation_ = render::rendererGeneration();
@@ -53,9 +55,10 @@ TexturePtr TextureCache::load(const std::string& file) {
         missing_.insert(file);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::string problem;
+    SDL_Surface* surface = render::loadPicture(path, problem);
     if (!surface) {
-        logError("can't read picture '%s' (%s): %s", file.c_str(), path.c_str(), IMG_GetError());
+        logError("can't read picture '%s' (%s): %s", file.c_str(), path.c_str(), problem.c_str());
         missing_.insert(file);
         return nullptr;
     }

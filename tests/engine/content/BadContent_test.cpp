@@ -21,6 +21,7 @@ constexpr const char* kRoomTimeline = R"({"fps": 10, "animations": [{"name": "bt
 class BadContentTest : public contenttest::ContentTest {
 public:
     using ContentTest::scene;
+    using ContentTest::pngClaiming;
     using ContentTest::write;
     using EngineTest::frame;
     void SetUp() override {
@@ -159,6 +160,14 @@ TEST_F(BadContentTest, EachProblemIsReportedOnceAndTheGameGoesOn) {
              s->setTexture("lost.png");
          },
          {"'lost.png'"}},
+        {"picture whose header claims more than a phone holds",
+         [](BadContentTest& t) { t.pngClaiming("huge.png", 100000, 100000); },
+         [](BadContentTest& t) {
+             Sprite* s = static_cast<Sprite*>(t.onStage(Sprite::create("huge.png")));
+             EXPECT_EQ(s->texture(), nullptr);
+             EXPECT_EQ(s->contentSize(), Size(0, 0));
+         },
+         {"'huge.png'", "100000x100000"}},
         {"missing picture of a timeline",
          [](BadContentTest& t) {
              t.scene("Swap.csb", R"({"name": "Swap", "children": [{"type": "sprite", "name": "s", "picture": "red.png"}]})",

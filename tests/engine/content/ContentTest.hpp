@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ protected:
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
         IMG_SavePNG(s, (dir_ / name).c_str());
         SDL_FreeSurface(s);
+    }
+
+    // The first bytes of a PNG whose header claims w x h pixels, and a scrap of data: what a
+    // broken or hostile file looks like to anything that trusts the header.
+    void pngClaiming(const std::string& name, std::uint32_t w, std::uint32_t h) {
+        auto be = [](std::uint32_t v) {
+            return std::string{char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+        };
+        const std::string ihdr = be(13) + "IHDR" + be(w) + be(h) + std::string{8, 6, 0, 0, 0} + be(0);
+        write(name, std::string("\x89PNG\r\n\x1a\n", 8) + ihdr + be(4) + "IDAT" + "\x78\x9c\x03\x00" + be(0));
     }
 
     // A scene file around a root node and an optional timeline (JSON members as text).

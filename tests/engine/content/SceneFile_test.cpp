@@ -280,6 +280,8 @@ TEST_F(SceneFileTest, EachKindOfBadMemberIsOneProblemAndTheRestOfTheFileStands) 
         {"frames out of order", withTimeline(R"({"tracks": [{"node": "a", "property": "rotation", "frames": [{"frame": 5, "value": 1}, {"frame": 5, "value": 2}]}]})"), "not after", true},
         {"unknown ease", withTimeline(R"({"tracks": [{"node": "a", "property": "rotation", "frames": [{"frame": 0, "value": 1, "ease": "wobbly"}]}]})"), "unknown 'ease'", true},
         {"value of the wrong type", withTimeline(R"({"tracks": [{"node": "a", "property": "visible", "frames": [{"frame": 0, "value": 1}, {"frame": 1, "value": true}]}]})"), "'value' must be", true},
+        {"picture named by absolute path", withRoot(R"({"type": "sprite", "name": "r", "picture": "/etc/a.png"})"), "within the game's folders", true},
+        {"keyframe picture named by absolute path", withTimeline(R"({"tracks": [{"node": "a", "property": "picture", "frames": [{"frame": 0, "value": "/a.png"}, {"frame": 1, "value": "b.png"}]}]})"), "within the game's folders", true},
         {"track without frames", withTimeline(R"({"tracks": [{"node": "a", "property": "scale", "frames": []}]})"), "no usable keyframes", true},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include "engine/Menu.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/ProgressBar.hpp"
 #include "engine/Sprite.hpp"
 #include "render/Render.hpp"
@@ -213,7 +214,7 @@ TEST_F(RenderTest, TheOverlayDrawsOverTheScene) {
 
 TEST_F(RenderTest, QueueTakesArbitraryTriangles) {
     RenderQueue queue;
-    queue.begin(Affine{1, 0, 0, -1, 0, 640});
+    queue.begin(Affine{1, 0, 0, -1, 0, 640}, {960, 640});
     const RenderQueue::Vertex tri[3] = {
         {{100, 100}, {0, 255, 0, 255}, {}}, {{200, 100}, {0, 255, 0, 255}, {}}, {{100, 200}, {0, 255, 0, 255}, {}}};
     queue.addTriangles(nullptr, BlendMode::Alpha, tri, 3);
@@ -231,7 +232,7 @@ TEST_F(RenderTest, QueueTakesArbitraryTriangles) {
 
 TEST_F(RenderTest, SameTextureDrawsBatchTogether) {
     RenderQueue queue;
-    queue.begin(Affine{});
+    queue.begin(Affine{}, {960, 640});
     auto tex = director().textureCache().load(red);
     for (int i = 0; i < 10; ++i)
         queue.addQuad(tex.get(), BlendMode::Alpha, Affine{}, Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), {255, 255, 255, 255});
@@ -281,3 +282,43 @@ TEST_F(RenderTest, FullScreenSpritesDrawTheirQuartersInPlace) {
 }
 
 } // namespace
+
+// A node scaled far beyond the screen (a broken banner height, a runaway action) must not
+// make the software renderer ask for a surface of gigabytes: such quads are left out, and
+// the frame draws on.
+TEST_F(RenderTest, QuadsFarBeyondTheScreenAreLeftOut) {
+    struct Case {
+        const char* name;
+        float scale, rotation;
+    } cases[] = {{"upright, huge", 1e7f, 0}, {"turned, huge", 1e7f, 30}, {"turned, past the pixel range", 5e5f, 30},
+                 {"turned, beyond the screen", 400, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* big = sprite(red, 480, 320);
+        big->setScale(c.scale);
+        big->setRotation(c.rotation);
+        sprite(blue, 200, 200, 1);
+        EXPECT_TRUE(isRgb(at(200, 200), 0, 0, 255));
+        layer->removeAllChildren();
+    }
+}
+
+// A particle file with every number at the top of what it may say: the emitter is kept
+// within what the renderer can draw, and a frame full of its particles draws and shows.
+TEST_F(RenderTest, AParticleFileAtItsLimitsStillDraws) {
+    std::ofstream(dir.file("max.plist")) << R"(<?xml version="1.0"?><plist version="1.0"><dict>
+        <key>maxParticles</key><integer>10000</integer><key>emissionRate</key><real>10000</real>
+        <key>life</key><real>10000000</real><key>speed</key><real>0</real>
+        <key>startSize</key><real>10000000</real><key>startSizeVariance</key><real>10000000</real>
+        <key>endSize</key><real>10000000</real><key>endSizeVariance</key><real>10000000</real>
+        <key>startColor</key><array><real>0</real><real>1</real><real>0</real><real>1</real></array>
+        <key>endColor</key><array><real>0</real><real>1</real><real>0</real><real>1</real></array>
+        </dict></plist>)";
+    auto* fx = ParticleSystem::create(dir.file("max.plist"));
+    fx->setPosition(480, 320);
+    layer->addChild(fx);
+    frame(2.0);
+    EXPECT_GT(fx->particleCount(), 0u);
+    EXPECT_LE(fx->particleCount(), 1000u);
+    EXPECT_TRUE(isRgb(at(480, 320), 0, 255, 0));
+}
