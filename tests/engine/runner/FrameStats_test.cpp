@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"A", 1, 1, 1, 1}, {"B", 3, 75, 40, 30}}},
         // The same screen again is a new screen: the switch number tells them apart.
         StatsCase{"SameNameTwice", {{"A", 1, false, 2}, {"A", 2, false, 3}}, {{"A", 1, 2, 2, 2}, {"A", 1, 3, 3, 3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(FrameStatsCount, DrawCallsAreTheBusiestFrame) {
     FrameStats stats;
