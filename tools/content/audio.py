@@ -67,7 +67,17 @@ def _tone(work, tag, duration, shape, freq, fade_out, volume=1.0, extra=()):
     return out
 
 
-def _mix(parts, wav, gain, effects=()):
+def noise(work, tag, duration, colour, *effects):
+    """`duration` seconds of sox's `colour` ("pinknoise", "sine 330" ...) through `effects`,
+    as "<work>/<tag>.wav"."""
+    out = os.path.join(work, tag + ".wav")
+    sox("-n", "-r", RATE, "-c", 1, out, "synth", duration, colour, *effects)
+    return out
+
+
+def mix(parts, wav, gain, effects=()):
+    """`parts`: (delay in seconds, wav) pairs, mixed down through `effects` and normalised to
+    `gain` dB into `wav`; the parts are removed."""
     padded = []
     for i, (delay, path) in enumerate(parts):
         if delay:
@@ -92,7 +102,7 @@ def click(pitch=1.0, gain=-3):
         a = _tone(work, tag + "a", 0.07, "sine", "%d-%d" % (1500 * pitch, 700 * pitch), 0.06)
         b = _tone(work, tag + "b", 0.03, "pinknoise", "", 0.025, 0.25, ("highpass", 2000))
         c = _tone(work, tag + "c", 0.09, "triangle", 520 * pitch, 0.08, 0.5)
-        _mix([(0, a), (0, b), (0.012, c)], wav, gain, ("reverb", 10, 40, 20))
+        mix([(0, a), (0, b), (0.012, c)], wav, gain, ("reverb", 10, 40, 20))
     render.kind = "effect"
     return render
 
@@ -108,7 +118,7 @@ def sparkle(notes=("E6", "G6", "B6", "E7", "G7"), step=0.055, gain=-3):
                                            0.8 - 0.08 * i)))
             parts.append((i * step, _tone(work, "%s%dh" % (tag, i), 0.2, "sine", f * 2, 0.19,
                                            0.25)))
-        _mix(parts, wav, gain, ("echo", 0.8, 0.7, 90, 0.35, "reverb", 30))
+        mix(parts, wav, gain, ("echo", 0.8, 0.7, 90, 0.35, "reverb", 30))
     render.kind = "effect"
     return render
 
@@ -119,7 +129,7 @@ def pop(low=280, high=900, gain=-3):
         tag = os.path.basename(wav)
         a = _tone(work, tag + "a", 0.1, "sine", "%d-%d" % (low, high), 0.08)
         b = _tone(work, tag + "b", 0.02, "whitenoise", "", 0.018, 0.3, ("lowpass", 3000))
-        _mix([(0, a), (0, b)], wav, gain, ("reverb", 15))
+        mix([(0, a), (0, b)], wav, gain, ("reverb", 15))
     render.kind = "effect"
     return render
 
@@ -133,7 +143,7 @@ def whoosh(duration=0.55, gain=-4):
             "band", "-n", 900, 600, "fade", "h", duration * 0.45, duration, duration * 0.5,
             "tremolo", 6, 20)
         b = _tone(work, tag + "b", duration, "sine", "%d-%d" % (180, 420), duration * 0.5, 0.15)
-        _mix([(0, a), (0, b)], wav, gain)
+        mix([(0, a), (0, b)], wav, gain)
     render.kind = "effect"
     return render
 
@@ -148,7 +158,7 @@ def chime(notes=("C5", "E5", "G5", "C6"), step=0.12, hold=0.9, gain=-2, shape="p
                                            hold * 0.7, 0.7)))
             parts.append((i * step, _tone(work, "%s%db" % (tag, i), hold, "sine",
                                            frequency(n) * 2, hold * 0.8, 0.18)))
-        _mix(parts, wav, gain, ("reverb", 40, 50, 60))
+        mix(parts, wav, gain, ("reverb", 40, 50, 60))
     render.kind = "effect"
     return render
 
@@ -161,7 +171,7 @@ def layered(*renders, delays=None, gain=-2):
             p = "%s.layer%d.wav" % (wav, i)
             r(p, work)
             parts.append(((delays or [0] * len(renders))[i], p))
-        _mix(parts, wav, gain)
+        mix(parts, wav, gain)
     render.kind = "effect"
     return render
 

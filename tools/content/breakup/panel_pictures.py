@@ -4,63 +4,15 @@ piece fixed in its slot, its glowing drop outline and the faint template on the 
 
 import math
 
-from .. import cards as K
 from .. import look as L
+from .. import story as ST
 from ..look import Svg
 from . import pictures as P
 
-GHOST = ('<filter id="ghost" x="-30%%" y="-30%%" width="160%%" height="160%%">'
-         '<feMorphology in="SourceAlpha" operator="dilate" radius="4" result="fat"/>'
-         '<feFlood flood-color="#ffffff" flood-opacity="0.95"/>'
-         '<feComposite in2="fat" operator="in" result="glow"/>'
-         '<feFlood flood-color="%s" flood-opacity="0.6"/>'
-         '<feComposite in2="SourceAlpha" operator="in" result="body"/>'
-         '<feMerge><feMergeNode in="glow"/><feMergeNode in="body"/></feMerge></filter>'
-         % L.LILAC_DEEP)
-FAINT = ('<filter id="faint" x="-10%%" y="-10%%" width="120%%" height="120%%">'
-         '<feFlood flood-color="%s" flood-opacity="0.3"/>'
-         '<feComposite in2="SourceAlpha" operator="in"/></filter>' % L.OUTLINE)
-
-
-class Piece:
-    """A drawing centred on (0, 0), `w` x `h` points."""
-
-    def __init__(self, w, h, draw):
-        self.w, self.h, self.draw = w, h, draw
-
-    def picture(self, margin=6):
-        w, h = self.w + 2 * margin, self.h + 2 * margin
-        return Svg(w, h, (-w / 2.0, -h / 2.0, w, h)).add(self.draw())
-
-    def outline(self, margin=10):
-        """The glowing drop target: the piece's silhouette, pale lilac with a white rim."""
-        w, h = self.w + 2 * margin, self.h + 2 * margin
-        svg = Svg(w, h, (-w / 2.0, -h / 2.0, w, h)).define(GHOST)
-        return svg.add(L.group(self.draw(), extra='filter="url(#ghost)"'))
-
-
-def template(pieces, w, h, origin):
-    """The faint shapes of `pieces` [(piece, (x, y) in panel space)] on a w x h picture
-    whose centre is at `origin` in panel space."""
-    svg = Svg(w, h, (-w / 2.0, -h / 2.0, w, h)).define(FAINT)
-    body = ""
-    for piece, (x, y) in pieces:
-        body += L.group(piece.draw(), "translate(%s %s)" % (L.num(x - origin[0]),
-                                                            L.num(origin[1] - y)))
-    return svg.add(L.group(body, extra='filter="url(#faint)"'))
-
-
-# --- the board ----------------------------------------------------------------------------
-
-def board(w, h, title, border=L.PINK):
-    svg = Svg(w + 8, h + 14)
-    svg.add(K.card_shape(0, 0, w, h, L.CREAM, border, 40))
-    tw = len(title) * 19 + 70
-    svg.add(L.rect(w / 2 - tw / 2, 24, tw, 48, 24, L.ROSE, L.OUTLINE, 4),
-            L.text(w / 2, 58, title, 28, L.WHITE, L.OUTLINE, 7))
-    for x, y in ((46, 52), (w - 46, 52), (46, h - 44), (w - 46, h - 44)):
-        svg.add(L.heart(x, y, 26, L.PINK, L.OUTLINE, 2.5))
-    return svg
+# The old names of what moved to `story`, for the scenes still using them.
+Piece = ST.Piece
+template = ST.template
+board = ST.board_picture
 
 
 # --- juice machine ------------------------------------------------------------------------

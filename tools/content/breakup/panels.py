@@ -4,50 +4,28 @@ outlines start hidden (the game shows one while its item is dragged) and a fixed
 piece appears in its slot when it is dropped. Every panel clears its board when its task ends,
 because the game leaves used panels on screen."""
 
-from .. import scene as S
-from ..screen import Screen, node, pulse, sprite
+from .. import story as ST
+from ..screen import node, pulse, sprite
 from . import layout as Y
 from . import panel_pictures as Q
-from . import pictures as P
-from . import rest as R
 
 FOLDER = "BreakUp"
-HINT = 80          # frames of a looped item hint (two pulses)
+HINT = ST.HINT
 
 
 def _screen(build, file, name):
-    s = Screen(build, file, FOLDER, name)
-    s.rest = s.animation("Rest", 1)
-    return s
+    return ST.screen(build, file, FOLDER, name)
 
 
 def _board(s, key, title, border):
-    w, h = Y.BOARD_SIZE
-    s.add(sprite("board", s.picture(key + "Board", Q.board(w, h, title, border)), Y.BOARD_AT))
+    ST.board(s, key, title, border, Y.BOARD_AT, Y.BOARD_SIZE)
 
 
-def _write(s):
-    R.fill(s.rest, s.timeline, s.tree, s.build)
-    problems = R.mismatches(s.timeline, s.tree, s.build)
-    if problems:
-        raise ValueError("%s: first keys differ from the tree:\n  %s" % (s.file,
-                                                                         "\n  ".join(problems)))
-    return s.write()
-
-
-def _hint(s, name, path, scale=1.0):
-    pulse(s.animation(name, HINT), path, scale, 0.14, HINT // 2)
-
-
-def _settle(s, name, path, scale=1.0):
-    s.animation(name, 6).hold(path, "scale", [scale, scale])
-
-
-def _drop(s, name, path):
-    a = s.animation(name, 40)
-    a.toggle(path, [(0, True)])
-    a.keys(path, "scale", [(0, [1.3, 1.3], "backOut"), (24, [1, 1]), (40, [1, 1])])
-    a.keys(path, "opacity", [(0, 120), (12, 255), (40, 255)])
+# The old names of what moved to `story`, for the scenes still using them.
+_write = ST.finish
+_hint = ST.piece_hint
+_settle = ST.piece_settle
+_drop = ST.piece_drop
 
 
 # --- bottles ------------------------------------------------------------------------------
@@ -128,11 +106,11 @@ def filling(build):
     for path in ("board", "machine", "handle"):
         chair.keys(path, "opacity", [(0, 255, "sineInOut"), (40, 0), (108, 0)])
     chair.toggle("handleGlow", [(0, False)])
-    return _write(s)
+    return ST.finish(s)
 
 
 def _glow():
-    return P.glow_ring(110)
+    return ST.glow_ring(110)
 
 
 # --- glasses ------------------------------------------------------------------------------
@@ -161,9 +139,9 @@ def glasses(build):
     for i in range(5):
         s.add(sprite("item%d" % i, pics[i], GLASSES_HOMES[i], z=5))
     for i in range(5):
-        _hint(s, "itemAni%d" % i, "item%d" % i)
-        _settle(s, "itemEmpty%d" % i, "item%d" % i)
-        _drop(s, "itemDrop%d" % i, "glasses/placed%d" % i)
+        ST.piece_hint(s, "itemAni%d" % i, "item%d" % i)
+        ST.piece_settle(s, "itemEmpty%d" % i, "item%d" % i)
+        ST.piece_drop(s, "itemDrop%d" % i, "glasses/placed%d" % i)
     fly = s.animation("GlassesApplyOnCharacter", 90)
     target = [(Y.GIRL_AT[0] + Y.BOY_AT[0]) / 2.0, Y.mouth()[1] + 60]
     fly.keys("glasses", "position", [(0, list(GLASSES_AT), "sineInOut"), (30, [560, 440],
@@ -174,7 +152,7 @@ def glasses(build):
     fly.keys("glasses", "opacity", [(0, 255), (56, 255), (86, 0), (90, 0)])
     for path in ("board", "template"):
         fly.keys(path, "opacity", [(0, 255, "sineInOut"), (36, 0), (90, 0)])
-    return _write(s)
+    return ST.finish(s)
 
 
 # --- card ---------------------------------------------------------------------------------
@@ -211,20 +189,20 @@ def card(build):
           sprite("btn2", s.picture("pencil", Q.pencil()), CARD_HOMES[2], anchor=[0.5, 0],
                  scale=PENCIL_REST, rotation=18, z=6))
     for i in (0, 1):
-        _hint(s, "ItemAni%d" % i, "btn%d" % i)
+        ST.piece_hint(s, "ItemAni%d" % i, "btn%d" % i)
     hint = s.animation("ItemAni2", HINT)
     pulse(hint, "btn2", PENCIL_REST, 0.16, HINT // 2)
     hint.toggle("Shadow2", [(0, True)])
     hint.swing("Shadow2", "opacity", 255, 110, HINT // 2)
     for i in (0, 1):
-        _settle(s, "ItemEmpty%d" % i, "btn%d" % i)
+        ST.piece_settle(s, "ItemEmpty%d" % i, "btn%d" % i)
     # the game sets the pencil's scale itself when it is picked up: only the area is keyed.
     # In the hand, the area dims to a faint guide so the drawing it reveals reads over it.
     empty = s.animation("ItemEmpty2", 6)
     empty.toggle("Shadow2", [(0, True)])
     empty.keys("Shadow2", "opacity", [(0, 255, "sineOut"), (6, AREA_WHILE_DRAWING)])
-    _drop(s, "ItemDrop0", "item0/sticker")
-    _drop(s, "ItemDrop1", "item0/ribbon")
+    ST.piece_drop(s, "ItemDrop0", "item0/sticker")
+    ST.piece_drop(s, "ItemDrop1", "item0/ribbon")
     off = s.animation("RemoveCard", 120)
     spot = list(Y.CARD_ON_TABLE)
     off.keys("item0", "position", [(0, list(CARD_AT), "backIn"), (90, spot), (120, spot)])
@@ -234,7 +212,7 @@ def card(build):
         off.keys(path, "opacity", [(0, 255, "sineInOut"), (end, 0), (120, 0)])
     # the area is still dimmed from the drawing
     off.keys("Shadow2", "opacity", [(0, AREA_WHILE_DRAWING, "sineInOut"), (20, 0), (120, 0)])
-    return _write(s)
+    return ST.finish(s)
 
 
 # --- flower -------------------------------------------------------------------------------
@@ -259,10 +237,10 @@ def flower(build):
     for i in range(5):
         s.add(sprite("btn%d" % i, pics[i], FLOWER_HOMES[i], z=5))
     for i in range(5):
-        _hint(s, "ItemAni%d" % i, "btn%d" % i)
-        _settle(s, "ItemEmpty%d" % i, "btn%d" % i)
-        _drop(s, "ItemDrop%d" % i, "placed%d" % i)
-    return _write(s)
+        ST.piece_hint(s, "ItemAni%d" % i, "btn%d" % i)
+        ST.piece_settle(s, "ItemEmpty%d" % i, "btn%d" % i)
+        ST.piece_drop(s, "ItemDrop%d" % i, "placed%d" % i)
+    return ST.finish(s)
 
 
 def make(build):
@@ -274,29 +252,11 @@ def make(build):
 
 
 def check_targets():
-    """No item may rest on a drop target: a first move would drop it by accident."""
-    problems = []
-
-    def box(at, w, h, scale=1.0):
-        return (at[0] - w * scale / 2, at[1] - h * scale / 2, at[0] + w * scale / 2,
-                at[1] + h * scale / 2)
-
-    def overlap(a, b):
-        return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
-
-    sets = [("glasses", [(GLASSES_HOMES[i], Q.GLASSES[i]) for i in range(5)],
-             [((GLASSES_AT[0] + dx, GLASSES_AT[1] + dy), Q.GLASSES[i])
-              for i, (dx, dy) in enumerate(GLASSES_SLOTS)]),
-            ("flower", [(FLOWER_HOMES[i], Q.FLOWER[i]) for i in range(5)],
-             [(FLOWER_SLOTS[i], Q.FLOWER[i]) for i in range(5)]),
-            ("card", [(CARD_HOMES[i], Q.CARD_ITEMS[i]) for i in (0, 1)],
-             [((CARD_AT[0] + o[0], CARD_AT[1] + o[1]), Q.CARD_ITEMS[i])
-              for i, o in enumerate((STICKER_ON_CARD, RIBBON_ON_CARD))])]
-    for name, items, targets in sets:
-        for i, (home, piece) in enumerate(items):
-            ib = box(home, piece.w + 12, piece.h + 12)
-            for j, (slot, target) in enumerate(targets):
-                if overlap(ib, box(slot, target.w + 20, target.h + 20)):
-                    problems.append("%s item %d rests on target %d" % (name, i, j))
-    if problems:
-        raise ValueError("breakup panels:\n  " + "\n  ".join(problems))
+    at = lambda origin, off: (origin[0] + off[0], origin[1] + off[1])   # noqa: E731
+    ST.check_targets("breakup panels", [
+        ("glasses", list(zip(GLASSES_HOMES, Q.GLASSES)),
+         [(at(GLASSES_AT, o), Q.GLASSES[i]) for i, o in enumerate(GLASSES_SLOTS)]),
+        ("flower", list(zip(FLOWER_HOMES, Q.FLOWER)), list(zip(FLOWER_SLOTS, Q.FLOWER))),
+        ("card", list(zip(CARD_HOMES[:2], Q.CARD_ITEMS[:2])),
+         [(at(CARD_AT, o), Q.CARD_ITEMS[i])
+          for i, o in enumerate((STICKER_ON_CARD, RIBBON_ON_CARD))])])

@@ -6,8 +6,8 @@ import random
 
 from .. import cards as K
 from .. import look as L
+from .. import story as ST
 from ..look import Svg
-from ..screen import bubble
 from . import layout as Y
 
 JUICE = "#ffb347"
@@ -245,12 +245,8 @@ def popcorn(size=72):
     return svg.add(popcorn_shape(50, 52, 1.05))
 
 
-def glow_ring(size=108):
-    svg = Svg(size, size, (0, 0, 100, 100))
-    svg.define('<radialGradient id="g"><stop offset="0.6" stop-color="#fff6b0" '
-               'stop-opacity="0"/><stop offset="0.8" stop-color="#fff6b0" stop-opacity="0.9"/>'
-               '<stop offset="1" stop-color="#fff6b0" stop-opacity="0"/></radialGradient>')
-    return svg.add(L.circle(50, 50, 50, "url(#g)", None))
+# The old name of what moved to `story`, for the scenes still using it.
+glow_ring = ST.glow_ring
 
 
 # --- on the table -------------------------------------------------------------------------
@@ -267,16 +263,3 @@ def crumb(colour=L.CREAM):
 
 def heart_small(fill=L.ROSE):
     return K.heart_picture(34, fill)
-
-
-# --- the dialogue -------------------------------------------------------------------------
-
-SPEECH_W = 380
-
-
-def speech(lines, tail):
-    return _bubble(SPEECH_W, 118, lines, tail)
-
-
-def _bubble(w, h, lines, tail):
-    return bubble(w, h, lines, tail, L.WHITE, 24)

@@ -4,10 +4,10 @@ speech bubbles. Its timeline brings the buttons in and out, hints them, shows wh
 leave on the table, plays the dialogue and walks the girls in and out."""
 
 from .. import motion
-from ..screen import Screen, embed, node, pop_in, pop_out, pulse, sprite
+from .. import story as ST
+from ..screen import embed, node, pop_in, pop_out, sprite
 from . import layout as Y
 from . import pictures as P
-from . import rest as R
 from . import sounds as V
 
 FOLDER = "BreakUp"
@@ -22,10 +22,12 @@ def _button_node(i):
     return "btn3fix" if i == 3 else "btn%d" % i
 
 
+COLUMN = ST.Column(Y.BUTTON_X, Y.BUTTON_YS, Y.BUTTON_OFF_X, lambda i: [_button_node(i)])
+
+
 def _column(s):
     """The five task buttons, off-screen to the left until "GridCome"."""
-    out = [sprite("hintGlow", s.picture("hintGlow", P.glow_ring(124)),
-                  (Y.BUTTON_OFF_X, Y.BUTTON_YS[0]), visible=False)]
+    out = [COLUMN.glow(s)]
     for i, y in enumerate(Y.BUTTON_YS):
         at = (Y.BUTTON_OFF_X, y)
         if i == 3:
@@ -57,14 +59,7 @@ def _table(s):
 def _popups(s):
     tip0 = (Y.GIRL_AT[0] + 40, Y.head_top(Y.GIRL_AT, Y.GIRL_SCALE)[1] + 4)
     tip1 = (Y.BOY_AT[0] + 40, Y.head_top(Y.BOY_AT, Y.BOY_SCALE)[1] + 4)
-    out = []
-    for name, lines, tip in (("popUp0", V.LINE_GIRL, tip0), ("popUp1", V.LINE_BOY, tip1)):
-        svg = P.speech(lines, "left")
-        # anchored at the tail's tip, so the bubble grows out of the speaker
-        anchor = [(0.22 * svg.width - 22) / svg.width, 6.0 / svg.height]
-        out.append(sprite(name, s.picture(name, svg), tip, anchor=anchor, scale=0,
-                          visible=False, z=3))
-    return out
+    return [ST.speech(s, "popUp0", V.LINE_GIRL, tip0), ST.speech(s, "popUp1", V.LINE_BOY, tip1)]
 
 
 def build_tree(s):
@@ -85,28 +80,10 @@ def build_tree(s):
 # --- animations ---------------------------------------------------------------------------
 
 def grid(s):
-    come = s.animation("GridCome", 84)
-    out = s.animation("RemoveButton", 60)
-    for i, y in enumerate(Y.BUTTON_YS):
-        path = _button_node(i)
-        off, on = [Y.BUTTON_OFF_X, y], [Y.BUTTON_X, y]
-        come.keys(path, "position", [(0, off), (i * 9, off, "backOut"), (i * 9 + 40, on),
-                                     (84, on)])
-        out.keys(path, "position", [(0, on), (i * 6, on, "backIn"), (i * 6 + 30, off),
-                                    (60, off)])
-    out.toggle("hintGlow", [(0, False)])
-    for i, y in enumerate(Y.BUTTON_YS):
-        path = _button_node(i)
-        hint = s.animation("btnAni%d" % i, 60)
-        pulse(hint, path, 1.0, 0.12, 60)
-        hint.hold("hintGlow", "position", [Y.BUTTON_X, y])
-        hint.toggle("hintGlow", [(0, True)])
-        hint.swing("hintGlow", "opacity", 90, 255, 60)
-        hint.swing("hintGlow", "scale", [0.9, 0.9], [1.1, 1.1], 60)
-    for i in range(5):
-        empty = s.animation("btnEmpty%d" % i, 8)
-        empty.hold(_button_node(i), "scale", [1, 1])
-        empty.toggle("hintGlow", [(0, False)])
+    COLUMN.come(s, "GridCome", 84)
+    COLUMN.leave(s, "RemoveButton", 60)
+    COLUMN.hints(s, path=_button_node)
+    COLUMN.empties(s, path=_button_node)
 
 
 def table_shows(s):
@@ -152,54 +129,27 @@ def dialogue(s):
     out1.key(boy + "/mouth", "visible", 0, True).key(boy + "/mouthOpen", "visible", 0, False)
 
 
-def _walk(anim, who, frm, to, length, scale=None, bob=6, step=15):
-    """`who` walks from `frm` to `to` over `length` frames: a bob each step, the legs
-    swinging in turn, and standing still at the end."""
-    steps = length // step
-    for n in range(steps + 1):
-        f = n * step
-        t = f / float(length)
-        x = frm[0] + (to[0] - frm[0]) * t
-        y = frm[1] + (to[1] - frm[1]) * t + (bob if n % 2 else 0)
-        anim.key(who, "position", f, [x, y], "sineInOut")
-        swing = 0 if n in (0, steps) else (14 if n % 2 else -14)
-        anim.key(who + "/MainBone/LeftlegBone1", "rotation", f, swing, "sineInOut")
-        anim.key(who + "/MainBone/RightlegBone1", "rotation", f, -swing, "sineInOut")
-        anim.key(who + "/MainBone/LeftlegBone1/LeftlegBone2", "rotation", f,
-                 max(0, -swing) * 1.2, "sineInOut")
-        anim.key(who + "/MainBone/RightlegBone1/RightlegBone2", "rotation", f,
-                 max(0, swing) * -1.2, "sineInOut")
-    if steps * step < length:
-        anim.key(who, "position", length, list(to))
-    if scale:
-        anim.keys(who, "scale", [(0, [scale[0]] * 2, "sineIn"), (steps * step, [scale[1]] * 2)])
+# The old name of what moved to `story`, for the scenes still using it.
+_walk = ST.walk
 
 
 def walks(s):
     away = s.animation("GirlMoveToWashRoom", 204)
-    _walk(away, "Girl", Y.GIRL_AT, Y.DOORWAY_AT, 150, (Y.GIRL_SCALE, Y.DOORWAY_SCALE))
+    ST.walk(away, "Girl", Y.GIRL_AT, Y.DOORWAY_AT, 150, (Y.GIRL_SCALE, Y.DOORWAY_SCALE))
     away.key("Girl", "position", 204, list(Y.DOORWAY_AT))
     away.toggle("BackBg/door", [(0, True), (132, False), (194, True)])
     away.toggle("BackBg/doorOpen", [(0, False), (132, True), (194, False)])
     away.keys("Girl", "opacity", [(0, 255), (150, 255, "sineIn"), (184, 0), (204, 0)])
     come = s.animation("SecondGirlCome", 84)
-    _walk(come, "Girl1", Y.SECOND_FROM, Y.SECOND_AT, 75)
+    ST.walk(come, "Girl1", Y.SECOND_FROM, Y.SECOND_AT, 75)
     come.key("Girl1", "position", 84, list(Y.SECOND_AT))
 
 
 def make(build):
-    s = Screen(build, "BreakUp.csb", FOLDER, "BreakUp")
-    # as the game places it: centred on the design area
-    s.tree = node("BreakUp", (480, 320), size=[960, 640], anchor=[0.5, 0.5])
+    s = ST.screen(build, "BreakUp.csb", FOLDER, "BreakUp", ST.room_root("BreakUp"))
     build_tree(s)
-    rest = s.animation("Rest", 1)
     grid(s)
     table_shows(s)
     dialogue(s)
     walks(s)
-    R.fill(rest, s.timeline, s.tree, build)
-    problems = R.mismatches(s.timeline, s.tree, build)
-    if problems:
-        raise ValueError("BreakUp.csb: first keys differ from the tree:\n  " +
-                         "\n  ".join(problems))
-    return s.write()
+    return ST.finish(s)

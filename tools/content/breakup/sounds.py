@@ -15,25 +15,9 @@ GIRL_VOICE = ("en-us+f5", 170, 62)
 BOY_VOICE = ("en-us+m3", 150, 36)
 
 
-def _noise(work, tag, duration, colour, *effects):
-    out = os.path.join(work, tag + ".wav")
-    A.sox("-n", "-r", A.RATE, "-c", 1, out, "synth", duration, colour, *effects)
-    return out
-
-
-def _mix(parts, wav, gain, effects=()):
-    """`parts`: (delay, wav) pairs, mixed down and normalised to `gain` dB."""
-    padded = []
-    for i, (delay, path) in enumerate(parts):
-        p = "%s.at%d.wav" % (path, i)
-        A.sox(path, p, "pad", delay)
-        padded.append(p)
-    if len(padded) == 1:
-        A.sox(padded[0], wav, *effects, "gain", "-n", gain)
-    else:
-        A.sox("-m", *padded, wav, *effects, "gain", "-n", gain)
-    for p in set(padded) | {p for _, p in parts}:
-        os.remove(p)
+# The old names of what moved to `audio`, for the scenes still using them.
+_noise = A.noise
+_mix = A.mix
 
 
 def pour(duration=2.0):
@@ -41,11 +25,11 @@ def pour(duration=2.0):
     at full level so that it loops without a bump."""
     def render(wav, work):
         tag = os.path.basename(wav)
-        a = _noise(work, tag + "a", duration, "pinknoise", "band", "-n", 700, 500,
+        a = A.noise(work, tag + "a", duration, "pinknoise", "band", "-n", 700, 500,
                    "tremolo", 9, 45)
-        b = _noise(work, tag + "b", duration, "brownnoise", "lowpass", 400, "tremolo", 4.5, 30)
-        c = _noise(work, tag + "c", duration, "sine", "330", "tremolo", 13, 60, "vol", 0.12)
-        _mix([(0, a), (0, b), (0, c)], wav, -5)
+        b = A.noise(work, tag + "b", duration, "brownnoise", "lowpass", 400, "tremolo", 4.5, 30)
+        c = A.noise(work, tag + "c", duration, "sine", "330", "tremolo", 13, 60, "vol", 0.12)
+        A.mix([(0, a), (0, b), (0, c)], wav, -5)
     render.kind = "effect"
     return render
 
@@ -56,10 +40,10 @@ def scribble(strokes=4, stroke=0.09, gap=0.03):
         tag = os.path.basename(wav)
         parts = []
         for i in range(strokes):
-            parts.append((i * (stroke + gap), _noise(
+            parts.append((i * (stroke + gap), A.noise(
                 work, "%s%d" % (tag, i), stroke, "whitenoise", "highpass", 2500, "band", 4200,
                 1500, "fade", "t", 0.02, stroke, 0.04, "vol", 0.7 if i % 2 else 1.0)))
-        _mix(parts, wav, -6)
+        A.mix(parts, wav, -6)
     render.kind = "effect"
     return render
 
@@ -70,10 +54,10 @@ def crunch(bites=4, step=0.28):
         tag = os.path.basename(wav)
         parts = []
         for i in range(bites):
-            parts.append((i * step, _noise(
+            parts.append((i * step, A.noise(
                 work, "%s%d" % (tag, i), 0.14, "brownnoise", "highpass", 300, "lowpass", 2200,
                 "tremolo", 40, 90, "fade", "q", 0.005, 0.14, 0.1)))
-        _mix(parts, wav, -4)
+        A.mix(parts, wav, -4)
     render.kind = "effect"
     return render
 
@@ -87,7 +71,7 @@ def popping(times=(0, 0.11, 0.19, 0.33, 0.41, 0.56, 0.7)):
             p = os.path.join(work, "%s%d.wav" % (tag, i))
             A.pop(260 + 40 * (i % 3), 900 + 120 * (i % 4), -3)(p, work)
             parts.append((t, p))
-        _mix(parts, wav, -3)
+        A.mix(parts, wav, -3)
     render.kind = "effect"
     return render
 
@@ -96,11 +80,11 @@ def rustle():
     """Paper and a sticker pressed on: a rustle, then a soft pop."""
     def render(wav, work):
         tag = os.path.basename(wav)
-        a = _noise(work, tag + "a", 0.35, "pinknoise", "highpass", 1200, "tremolo", 22, 70,
+        a = A.noise(work, tag + "a", 0.35, "pinknoise", "highpass", 1200, "tremolo", 22, 70,
                    "fade", "q", 0.02, 0.35, 0.2, "vol", 0.6)
         b = os.path.join(work, tag + "b.wav")
         A.pop(300, 700, -3)(b, work)
-        _mix([(0, a), (0.28, b)], wav, -3)
+        A.mix([(0, a), (0.28, b)], wav, -3)
     render.kind = "effect"
     return render
 
