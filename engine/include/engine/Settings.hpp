@@ -15,6 +15,9 @@ namespace engine {
 //   getBool / getInt of a string -> fallback getString of a bool or int -> fallback
 // Reads come from memory and always return what the last set wrote; every set is also one
 // committed transaction in the file, so a kill at any moment leaves the old or the new value.
+// A set never waits: when the file can't take it (another process holds the lock, the disk
+// is full) the change is kept and written with the next set that gets through, and the
+// trouble is reported once until then. Changes still unsaved at close() are reported lost.
 // Every set emits the trace event `set` {"key", "value"} with the value's written type.
 class Settings {
 public:
@@ -26,8 +29,9 @@ public:
     // Opens (or creates) the store in a file; its values replace whatever was in memory. A store
     // that is not a database, fails its integrity check or has a foreign layout is reported,
     // moved aside as "<file>.broken-<n>" (never over an earlier backup) and replaced by an empty
-    // one. Returns false only when no file store could be made (e.g. the folder is not
-    // writable): that is reported and the store keeps working in memory for this run.
+    // one. Returns false only when no file store could be written (e.g. the folder is
+    // read-only, the disk is full): that is reported in one line naming the cause, whatever
+    // the file holds is still read, and changes last in memory for this run.
     bool open(const std::string& file);
     // Closes the file; the values stay readable and later sets stay in memory.
     void close();

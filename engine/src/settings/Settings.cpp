@@ -21,7 +21,27 @@ struct Settings::Impl {
     SettingsStore::Values values;
     // Empty while the store lives in memory only.
     std::string file;
+    // Changes the file has not taken yet (locked by another process, disk full): tried again
+    // with the next change, so nothing waits and nothing is lost while the game runs.
+    SettingsStore::Values unsaved;
+    bool failing = false; // said once, until a write succeeds again
+
+    void save(std::string_view key);
 };
+
+void Settings::Impl::save(std::string_view key) {
+    std::string why;
+    if (store.write(unsaved, why)) {
+        unsaved.clear();
+        if (failing) log("Settings store %s saves again", file.c_str());
+        failing = false;
+        return;
+    }
+    if (!failing)
+        logError("Settings store %s could not save \"%.*s\" (%s); changes are kept and saved once it takes them",
+                 file.c_str(), static_cast<int>(key.size()), key.data(), why.c_str());
+    failing = true;
+}
 
 Settings::Settings() : impl_(std::make_unique<Impl>()) {}
 
@@ -52,6 +72,14 @@ bool Settings::open(const std::string& file) {
                  file.c_str(), why.c_str(), backup.c_str());
         opened = impl_->store.open(file, impl_->values, why);
     }
+    if (opened == SettingsStore::Opened::Unavailable) {
+        std::string readWhy;
+        if (SettingsStore::read(file, impl_->values, readWhy)) {
+            logError("Settings store %s cannot be written (%s); its values are read and changes last for this run only",
+                     file.c_str(), why.c_str());
+            return false;
+        }
+    }
     if (opened != SettingsStore::Opened::Ok) {
         logError("Settings store %s cannot be opened (%s); settings last for this run only",
                  file.c_str(), why.c_str());
@@ -62,6 +90,14 @@ bool Settings::open(const std::string& file) {
 }
 
 void Settings::close() {
+    if (impl_->store.isOpen() && !impl_->unsaved.empty()) {
+        std::string why;
+        if (!impl_->store.write(impl_->unsaved, why))
+            logError("Settings store %s: lost %zu unsaved change%s (%s)", impl_->file.c_str(), impl_->unsaved.size(),
+                     impl_->unsaved.size() == 1 ? "" : "s", why.c_str());
+    }
+    impl_->unsaved.clear();
+    impl_->failing = false;
     impl_->store.close();
     impl_->file.clear();
 }
@@ -113,10 +149,10 @@ void Settings::setString(std::string_view key, std::string_view value) {
 
 void Settings::set(std::string_view key, Value value) {
     trace::event("set", {{"key", std::string(key)}, {"value", traceValue(value)}});
-    std::string why;
-    if (impl_->store.isOpen() && !impl_->store.write(key, value, why))
-        logError("Settings store %s could not save \"%.*s\" (%s); the value lasts for this run only",
-                 impl_->file.c_str(), static_cast<int>(key.size()), key.data(), why.c_str());
+    if (impl_->store.isOpen()) {
+        impl_->unsaved.insert_or_assign(std::string(key), value);
+        impl_->save(key);
+    }
     auto it = impl_->values.find(key);
     if (it != impl_->values.end())
         it->second = std::move(value);

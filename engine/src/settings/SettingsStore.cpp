@@ -3,8 +3,12 @@
 #include "engine/Log.hpp"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -55,6 +59,44 @@ bool isDamage(int rc) {
     return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
 }
 
+bool deniesWriting(const std::string& path) {
+    return access(path.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
+}
+
+// The cause a player can act on, where the system names it, else SQLite's own words.
+std::string reasonOf(sqlite3* db, int rc, const std::string& file) {
+    const int err = db ? sqlite3_system_errno(db) : 0;
+    if ((rc & 0xff) == SQLITE_FULL || err == ENOSPC || err == EDQUOT) return "disk full";
+    if ((rc & 0xff) == SQLITE_READONLY || err == EROFS || err == EACCES || err == EPERM) return "read-only";
+    // SQLite often names only the log or index file it could not make beside the store.
+    std::string folder = std::filesystem::path(file).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const bool missing = access(file.c_str(), F_OK) != 0 && errno == ENOENT;
+    if (!file.empty() && (deniesWriting(file) || (missing && deniesWriting(folder)))) return "read-only";
+    struct statvfs disk {};
+    if (!file.empty() && statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) return "disk full";
+    std::string words = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (err == EISDIR) words += ": it is a folder, not a file";
+    else if (err != 0 && err != ENOENT) words += std::string(": ") + std::strerror(err);
+    return words;
+}
+
+// "file:" URI of a path, for opening with URI parameters.
+std::string uriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            static constexpr char hex[] = "0123456789abcdef";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += char(c);
+        }
+    }
+    return uri;
+}
+
 bool exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
@@ -92,7 +134,37 @@ SettingsStore::Opened SettingsStore::open(const std::string& file, Values& value
         close();
         values.clear();
     }
+    // From here on a write runs on the game's frame: a store another process has locked
+    // fails it at once, and the caller tries again later.
+    if (db_) sqlite3_busy_timeout(db_, 0);
     return result;
+}
+
+bool SettingsStore::read(const std::string& file, Values& values, std::string& why) {
+    values.clear();
+    SettingsStore store;
+    store.file_ = file;
+    std::string first; // the plain open says more than the fallback
+    // A write-ahead log store in a folder that can't be written can only be read as a file
+    // that nothing changes.
+    for (const std::string& name : {file, uriOf(file) + "?immutable=1"}) {
+        store.close();
+        const int flags = SQLITE_OPEN_READONLY | (name == file ? 0 : SQLITE_OPEN_URI);
+        int rc = sqlite3_open_v2(name.c_str(), &store.db_, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            store.failure(rc, why);
+            if (first.empty()) first = why;
+            continue;
+        }
+        sqlite3_extended_result_codes(store.db_, 1);
+        bool fresh = false;
+        if (store.checkLayout(fresh, why) == Opened::Ok && !fresh && store.load(values, why) == Opened::Ok) return true;
+        if (fresh) why = "no settings in it";
+        values.clear();
+        if (first.empty()) first = why;
+    }
+    why = first;
+    return false;
 }
 
 void SettingsStore::close() {
@@ -108,7 +180,7 @@ SettingsStore::Opened SettingsStore::prepare(Values& values, std::string& why) {
     bool fresh = false;
     if (result == Opened::Ok) result = checkLayout(fresh, why);
     if (result == Opened::Ok && sqlite3_db_readonly(db_, "main") == 1) {
-        why = "the file is read-only";
+        why = "read-only";
         return Opened::Unavailable;
     }
     if (result == Opened::Ok) result = configureJournal(why);
@@ -189,11 +261,7 @@ SettingsStore::Opened SettingsStore::load(Values& values, std::string& why) {
     return rc == SQLITE_DONE ? Opened::Ok : failure(rows.rc(), why);
 }
 
-bool SettingsStore::write(std::string_view key, const Settings::Value& value, std::string& why) {
-    if (!upsert_) {
-        why = "the store is closed";
-        return false;
-    }
+bool SettingsStore::upsert(std::string_view key, const Settings::Value& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (const bool* b = std::get_if<bool>(&value)) {
         sqlite3_bind_text(upsert_, 2, "bool", -1, SQLITE_STATIC);
@@ -206,11 +274,28 @@ bool SettingsStore::write(std::string_view key, const Settings::Value& value, st
         sqlite3_bind_text(upsert_, 2, "string", -1, SQLITE_STATIC);
         sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     }
-    int rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE) why = sqlite3_errmsg(db_);
+    const int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
     return rc == SQLITE_DONE;
+}
+
+bool SettingsStore::write(const Values& changes, std::string& why) {
+    if (!upsert_) {
+        why = "the store is closed";
+        return false;
+    }
+    if (changes.empty()) return true;
+    // A single upsert is a transaction of its own.
+    const bool several = changes.size() > 1;
+    bool ok = !several || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = upsert(it->first, it->second);
+    if (ok && several) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        why = reasonOf(db_, sqlite3_extended_errcode(db_), file_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return ok;
 }
 
 std::string SettingsStore::moveAside(const std::string& file) {
@@ -226,7 +311,7 @@ std::string SettingsStore::moveAside(const std::string& file) {
 }
 
 SettingsStore::Opened SettingsStore::failure(int rc, std::string& why) const {
-    why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    why = reasonOf(db_, db_ ? sqlite3_extended_errcode(db_) : rc, file_);
     return isDamage(rc) ? Opened::Broken : Opened::Unavailable;
 }
 

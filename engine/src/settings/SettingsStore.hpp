@@ -30,13 +30,17 @@ public:
     ~SettingsStore() { close(); }
 
     // Opens or creates the store and reads every value into `values`. On failure `why`
-    // says what went wrong and nothing stays open.
+    // says what went wrong ("disk full", "read-only" or SQLite's own words) and nothing
+    // stays open.
     Opened open(const std::string& file, Values& values, std::string& why);
+    // Reads every value of a store that can't be opened for writing, and closes it again.
+    static bool read(const std::string& file, Values& values, std::string& why);
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
-    // One committed transaction; false with `why` when the file could not take it.
-    bool write(std::string_view key, const Settings::Value& value, std::string& why);
+    // All of `changes` in one committed transaction; false with `why` when the file could
+    // not take it. Never waits for another process's lock: a locked store fails at once.
+    bool write(const Values& changes, std::string& why);
 
     // Renames a broken store to the first free "<file>.broken-<n>";
     // returns that name, or empty when it could not be moved.
@@ -50,6 +54,7 @@ private:
     Opened load(Values& values, std::string& why);
     Opened configureJournal(std::string& why);
     Opened failure(int rc, std::string& why) const;
+    bool upsert(std::string_view key, const Settings::Value& value);
 
     std::string file_;
     sqlite3* db_ = nullptr;

@@ -180,6 +180,8 @@ TEST_F(SettingsProcessTest, AKillAtAnyMomentLeavesTheOldOrTheNewValue) {
             while (std::optional<std::string> report = hammer.line()) committed = std::stoi(*report);
         }
 
+        // Killed before it made the file: nothing was promised yet.
+        if (committed == 0 && !std::filesystem::exists(store_)) continue;
         ASSERT_EQ(integrityOf(store_), "ok");
         ASSERT_TRUE(Settings::instance().open(store_));
         std::optional<Settings::Value> counter = Settings::instance().get("counter");

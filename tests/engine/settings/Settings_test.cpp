@@ -1,5 +1,6 @@
 #include "engine/Settings.hpp"
 
+#include "engine/settings/FullDisk.hpp"
 #include "engine/settings/ScratchDir.hpp"
 #include "engine/settings/TraceCapture.hpp"
 
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -267,6 +270,116 @@ TEST_F(SettingsTest, AStoreThatCannotBeMadeLeavesTheValuesInMemory) {
     EXPECT_FALSE(settings().getBool("touchState", true));
     EXPECT_EQ(settings().getInt("adData"), 90);
     EXPECT_EQ(trace.errors().size(), 1u);
+}
+
+// What the file holds for `key`, read behind the store's back ("" when nothing), through
+// the system's own file access even while a FullDisk is about.
+std::string inFile(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, "unix") == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(row) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// Another process holds the write lock, then the disk is full: the game never waits, says it
+// once, keeps every change, and writes them all when the file takes writes again.
+TEST_F(SettingsTest, WritesTheFileCannotTakeAreSaidOnceAndSavedLater) {
+    struct Case {
+        const char* name;
+        const char* says;
+    } cases[] = {{"locked", "locked"}, {"disk full", "disk full"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const std::string store = dir / "settings.db";
+        FullDisk disk;
+        ASSERT_TRUE(settings().open(store));
+        settings().setInt("adData", 1);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+        TraceCapture trace(dir / "trace.jsonl");
+        if (std::string(c.name) == "locked") ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        else disk.full = true;
+
+        for (int n = 2; n <= 4; ++n) settings().setInt("adData", n);
+        settings().setBool("touchState", true);
+        EXPECT_EQ(settings().getInt("adData"), 4);
+        std::vector<std::string> errors = trace.errors();
+        ASSERT_EQ(errors.size(), 1u) << errors.back();
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_EQ(inFile(store, "adData"), "1");
+
+        if (std::string(c.name) == "locked") sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        else disk.full = false;
+        settings().setString("useCase", "2");
+        EXPECT_EQ(inFile(store, "adData"), "4");
+        EXPECT_EQ(inFile(store, "touchState"), "1");
+        EXPECT_EQ(inFile(store, "useCase"), "2");
+        EXPECT_EQ(trace.errors().size(), 1u);
+
+        // Still failing when the game ends: what is lost is said, in one line.
+        if (std::string(c.name) == "locked") sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        else disk.full = true;
+        settings().setInt("adData", 5);
+        settings().setInt("adData", 6);
+        settings().close();
+        errors = trace.errors();
+        ASSERT_EQ(errors.size(), 3u);
+        EXPECT_NE(errors[2].find("lost 1 unsaved change"), std::string::npos) << errors[2];
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+}
+
+// A store the game may not write is still read: the player keeps what was saved, and this
+// run's changes live in memory.
+TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsStillRead) {
+    ASSERT_TRUE(settings().open(store_));
+    settings().setInt("HandPointerPosition", 3);
+    settings().close();
+    {
+        FullDisk disk;
+        disk.full = true;
+        TraceCapture trace(dir_ / "trace.jsonl");
+        EXPECT_FALSE(settings().open(store_));
+        EXPECT_EQ(settings().file(), "");
+        EXPECT_EQ(settings().getInt("HandPointerPosition"), 3);
+        settings().setInt("HandPointerPosition", 4);
+        settings().setInt("HandPointerPosition", 5);
+        EXPECT_EQ(settings().getInt("HandPointerPosition"), 5);
+        // A new store on a full disk can't even be laid out.
+        EXPECT_FALSE(settings().open(dir_ / "new.db"));
+        std::vector<std::string> errors = trace.errors();
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_NE(errors[0].find("cannot be written (disk full); its values are read"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[1].find("cannot be opened (disk full)"), std::string::npos) << errors[1];
+    }
+    EXPECT_EQ(inFile(store_, "HandPointerPosition"), "3");
+}
+
+TEST_F(SettingsTest, AReadOnlyStoreIsStillRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes read-only files";
+    ASSERT_TRUE(settings().open(store_));
+    settings().setInt("HandPointerPosition", 3);
+    settings().close();
+    chmod(dir_.path().c_str(), 0555);
+    chmod(store_.c_str(), 0444);
+    TraceCapture trace(dir_ / "trace.jsonl");
+    EXPECT_FALSE(settings().open(store_));
+    EXPECT_EQ(settings().getInt("HandPointerPosition"), 3);
+    settings().setInt("HandPointerPosition", 4);
+    EXPECT_EQ(settings().getInt("HandPointerPosition"), 4);
+    std::vector<std::string> errors = trace.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("read-only"), std::string::npos) << errors[0];
+    chmod(dir_.path().c_str(), 0755);
 }
 
 TEST_F(SettingsTest, OpeningAgainReadsTheFileNotWhatWasInMemory) {
