@@ -9,6 +9,7 @@ int check() {
     requireFrame(names);
     requireNavigation(names);
     requireBreakUp(names);
+    requireMakeUp(names);
     return engine::checkContent(names);
 }
 

@@ -11,6 +11,7 @@ namespace gamecontent {
 void requireFrame(std::vector<std::string>& names);
 void requireNavigation(std::vector<std::string>& names);
 void requireBreakUp(std::vector<std::string>& names);
+void requireMakeUp(std::vector<std::string>& names);
 
 // Everything; returns the process exit status of the check.
 int check();

@@ -191,6 +191,14 @@ class Character:
         self.paths.setdefault(name or part, self.at(bone) + "/" + (name or part))
         return self
 
+    def insert(self, bone, before, *nodes):
+        """Puts `nodes` under `bone` just before its child `before` (drawn under it)."""
+        parent = S.find(self.tree, self.at(bone))
+        kids = parent.setdefault("children", [])
+        at = next(i for i, n in enumerate(kids) if n.get("name") == before)
+        kids[at:at] = list(nodes)
+        return self
+
     def set(self, name, **props):
         S.change(self.tree, self.at(name), **props)
         return self

@@ -175,13 +175,69 @@ HAIR_OUTLINES = {
               (-70, -366), (-80, -372), (-84, -404), (-72, -446), (-40, -470)],
     "curly": [(0, -476), (46, -468), (80, -440), (90, -400), (84, -366), (72, -360), (0, -400),
               (-72, -360), (-84, -366), (-90, -400), (-80, -440), (-46, -468)],
+    # the make-up scene's new styles (their pieces beyond the outline are in HAIR_PIECES)
+    "waves": [(0, -472), (56, -462), (90, -424), (98, -372), (92, -330), (104, -296), (94, -262),
+              (104, -230), (80, -214), (60, -240), (0, -300), (-60, -240), (-80, -214),
+              (-104, -230), (-94, -262), (-104, -296), (-92, -330), (-98, -372), (-90, -424),
+              (-56, -462)],
+    "ponytail": [(0, -470), (52, -461), (86, -426), (92, -380), (84, -340), (70, -330), (0, -360),
+                 (-70, -330), (-84, -340), (-92, -380), (-86, -426), (-52, -461)],
+    "pigtails": [(0, -470), (52, -461), (84, -428), (90, -380), (80, -350), (0, -380), (-80, -350),
+                 (-90, -380), (-84, -428), (-52, -461)],
+    "pixie": [(0, -476), (44, -472), (78, -448), (90, -406), (86, -366), (74, -352), (0, -400),
+              (-74, -352), (-86, -366), (-90, -406), (-80, -446), (-46, -472)],
+    "braid": [(0, -470), (52, -461), (86, -426), (94, -372), (90, -326), (78, -304), (0, -330),
+              (-78, -304), (-90, -326), (-94, -372), (-86, -426), (-52, -461)],
+    "updo": [(0, -468), (50, -460), (82, -430), (88, -388), (80, -356), (0, -390), (-80, -356),
+             (-88, -388), (-82, -430), (-50, -460)],
+}
+SWEPT_FRINGE = {"short", "curly", "pixie"}
+
+
+def _tail(points, k):
+    return L.blob(points, k.hair, L.OUTLINE, L.LINE_THIN)
+
+
+def _tie(x, y, k):
+    return L.circle(x, y, 9, k.bow or L.ROSE, L.OUTLINE, L.LINE_THIN) + L.shine(x - 3, y - 3, 3, 2)
+
+
+def _braid(k):
+    out = ""
+    for i in range(6):
+        x, y = 74 + i * 3.5, -318 + i * 17
+        out += L.ellipse(x, y, 15 - i * 0.8, 11, k.hair, L.OUTLINE, L.LINE_THIN)
+        out += L.path("M%s %s q6 4 12 -2" % (L.num(x - 8), L.num(y - 2)), None,
+                      L.shade(k.hair, -0.25), 2.5)
+    return out + _tie(93, -214, k)
+
+
+def _mirror(points):
+    return [(-x, y) for x, y in points]
+
+
+PIGTAIL = [(70, -420), (112, -410), (130, -360), (124, -300), (108, -276), (104, -320),
+           (100, -370), (80, -392)]
+PONYTAIL = [(52, -452), (96, -442), (124, -400), (128, -340), (114, -286), (100, -298),
+            (104, -350), (92, -402), (60, -424)]
+
+# style -> draw(look) -> (behind, over): pieces drawn under and over the outline's fill
+HAIR_PIECES = {
+    "ponytail": lambda k: (_tail(PONYTAIL, k), _tie(70, -446, k)),
+    "pigtails": lambda k: (_tail(PIGTAIL, k) + _tail(_mirror(PIGTAIL), k),
+                           _tie(84, -412, k) + _tie(-84, -412, k)),
+    "pixie": lambda k: ("", L.star(-58, -444, 11, L.BUTTER, L.OUTLINE, 2.5)),
+    "braid": lambda k: ("", _braid(k)),
+    "updo": lambda k: (L.circle(0, -494, 34, k.hair, L.OUTLINE, L.LINE_THIN)
+                       + L.path("M-18 -500 q18 -22 36 0", None, L.shade(k.hair, -0.25), 3),
+                       _bow(56, -452, k.bow or L.PINK)),
 }
 
 
 def _fringe(style):
     """The lower edge of the hair over the forehead, left to right, in body space."""
     cx, cy, rx, ry = FACE
-    if style in ("short", "curly"):
+    if style in SWEPT_FRINGE:
         # a swept fringe, higher on one side
         return [(-60, -400), (-36, -394), (-12, -406), (10, -398), (34, -412), (60, -408)]
     # three soft locks, each bulging down over the forehead
@@ -198,7 +254,7 @@ def _window(style):
     a_left = 180 - math.degrees(math.asin(max(-1, min(1, (left_y - cy) / ry))))
     arc = _ellipse_points(cx, cy, rx + 1, ry + 1, a_right, a_left)
     d = "M%s %s " % (L.num(fringe[0][0]), L.num(fringe[0][1]))
-    bulge = 4 if style in ("short", "curly") else 13
+    bulge = 4 if style in SWEPT_FRINGE else 13
     for i in range(1, len(fringe)):
         px, py = fringe[i]
         qx, qy = (fringe[i - 1][0] + px) / 2.0, max(fringe[i - 1][1], py) + bulge
@@ -216,7 +272,8 @@ def draw_hair(k):
             '<rect x="-200" y="-600" width="400" height="600" fill="#ffffff"/>'
             '<path d="%s" fill="#000000"/></mask>' % (mask_id, window)]
     light = L.shade(k.hair, -0.3)
-    body = L.path(outer, k.hair, L.OUTLINE, L.LINE_THIN)
+    behind, over = HAIR_PIECES[style](k) if style in HAIR_PIECES else ("", "")
+    body = behind + L.path(outer, k.hair, L.OUTLINE, L.LINE_THIN)
     body += L.path("M-50 -446 Q0 -470 50 -446", None, light, 7, opacity=0.8)
     if style == "curly":
         for x, y in ((-66, -432), (-36, -456), (0, -462), (36, -456), (66, -432), (80, -398),
@@ -224,7 +281,7 @@ def draw_hair(k):
             body += L.circle(x, y, 19, k.hair, L.OUTLINE, L.LINE_THIN)
         for x, y in ((-50, -440), (-14, -452), (22, -450), (54, -438)):
             body += L.path("M%s %s q6 -8 12 0" % (x, y), None, L.shade(k.hair, -0.25), 3)
-    out = L.group(body, extra='mask="url(#%s)"' % mask_id)
+    out = L.group(body + over, extra='mask="url(#%s)"' % mask_id)
     out += L.path(window, None, L.OUTLINE, L.LINE_THIN)
     if style == "bun":
         out = L.circle(0, -478, 28, k.hair, L.OUTLINE, L.LINE_THIN) + out

@@ -5,7 +5,7 @@ import importlib
 
 UNITS = ["frame", "particles", "sounds", "cast", "splash",
          "navigation", "overlay", "selection", "levelup", "host", "breakup",
-         "hotel", "photo", "dressup"]
+         "hotel", "photo", "dressup", "makeup"]
 
 
 def load():
