@@ -10,6 +10,7 @@ int check() {
     requireNavigation(names);
     requireBreakUp(names);
     requireMakeUp(names);
+    requireHotel(names);
     return engine::checkContent(names);
 }
 

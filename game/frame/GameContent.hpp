@@ -12,6 +12,7 @@ void requireFrame(std::vector<std::string>& names);
 void requireNavigation(std::vector<std::string>& names);
 void requireBreakUp(std::vector<std::string>& names);
 void requireMakeUp(std::vector<std::string>& names);
+void requireHotel(std::vector<std::string>& names);
 
 // Everything; returns the process exit status of the check.
 int check();

@@ -51,6 +51,8 @@ bool LevelUp::init(engine::Menu* menu, engine::Layer* layer, int number) {
     heartEffects = {content::particles(levelUpRoot, "heart0"), content::particles(levelUpRoot, "heart1")};
     starEffect = content::particles(levelUpRoot, "star");
     for (engine::ParticleSystem* p : {heartEffects[0], heartEffects[1], starEffect}) p->stopSystem();
+    // The hotel ends the story: there is no scene to go on to.
+    if (!hasSceneNumber(sceneNumber + 1)) nextButton->setVisible(false);
     return true;
 }
 

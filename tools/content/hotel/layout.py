@@ -15,7 +15,8 @@ TABLE_AT = (480, 92)
 TABLE_SIZE = (330, 168)
 TABLE_TOP = 160
 CLOTH_AT = (480, TABLE_TOP - 12)
-DUST_SPOTS = ((418, TABLE_TOP + 2), (548, TABLE_TOP - 2))
+# far enough apart that the cleaning tool over one does not touch the other
+DUST_SPOTS = ((392, TABLE_TOP + 2), (568, TABLE_TOP - 2))
 CANDLES_AT = (480, TABLE_TOP + 44)
 
 # the swinging lamp hangs from the ceiling over the table

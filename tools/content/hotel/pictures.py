@@ -255,15 +255,18 @@ def dust(seed):
     return svg
 
 
-SPONGE = (200, 200)
+SPONGE = (176, 176)
+# the drawing's space around the sponge's face: the finger holds the face, so what it rubs is
+# under the finger, and the box stays clear of the other spot
+SPONGE_VIEW = (20, 40, 160, 160)
 
 
 def sponge():
-    """The cleaning tool: a soft sponge brush with a handle."""
+    """The cleaning tool: a soft sponge brush with a short handle."""
     w, h = SPONGE
-    svg = Svg(w, h)
-    svg.add(L.capsule(150, 40, 112, 92, 22, L.LILAC, L.OUTLINE),
-            L.circle(156, 34, 14, L.LILAC_DEEP, L.OUTLINE, 3),
+    svg = Svg(w, h, SPONGE_VIEW)
+    svg.add(L.capsule(148, 60, 114, 98, 22, L.LILAC, L.OUTLINE),
+            L.circle(152, 56, 12, L.LILAC_DEEP, L.OUTLINE, 3),
             L.rect(30, 96, 140, 70, 24, L.BUTTER, L.OUTLINE, 4),
             L.rect(30, 140, 140, 26, 12, L.MINT, L.OUTLINE, 4))
     rnd = random.Random(8)
@@ -271,15 +274,15 @@ def sponge():
         svg.add(L.circle(rnd.uniform(46, 154), rnd.uniform(106, 134), rnd.uniform(3, 6),
                          L.shade(L.BUTTER, 0.18), None))
     svg.add(L.shine(60, 108, 16, 6, -10, 0.7),
-            L.circle(44, 76, 9, L.WHITE, L.OUTLINE, 2.5), L.circle(64, 60, 6, L.WHITE,
-                                                                    L.OUTLINE, 2))
+            L.circle(44, 80, 8, L.WHITE, L.OUTLINE, 2.5), L.circle(62, 66, 5, L.WHITE,
+                                                                   L.OUTLINE, 2))
     return svg
 
 
 def sponge_dirt():
     """Grime on the sponge's face while it rubs."""
     w, h = SPONGE
-    svg = Svg(w, h)
+    svg = Svg(w, h, SPONGE_VIEW)
     rnd = random.Random(9)
     svg.add(L.rect(36, 140, 128, 22, 10, "#8d6b55", None, opacity=0.8))
     for _ in range(12):

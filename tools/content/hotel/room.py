@@ -149,13 +149,14 @@ def kiss(s):
     out = next(a for a in s.timeline.animations if a.name == "RemoveButton")
     for who, frm, to, lean in (("BackBg/Girl", Y.GIRL_AT, Y.GIRL_KISS, 8),
                                ("BackBg/boy", Y.BOY_AT, Y.BOY_KISS, -8)):
-        BR._walk(S.Animation(s.timeline, "walk", out.start + 20, 75), who, frm, to, 75)
+        # early enough that the kiss is seen before the level-up popup comes, 2 s in
+        BR._walk(S.Animation(s.timeline, "walk", out.start + 12, 54), who, frm, to, 54)
         out.keys(who, "position", [(0, list(frm))])
-        out.keys(who, "position", [(95, list(to)), (150, list(to))])
-        out.keys(who, "rotation", [(0, 0), (95, 0, "sineInOut"), (112, lean), (150, lean)])
-    out.toggle(GIRL_FACE, [(0, False), (110, True)])
-    out.toggle(BOY_FACE, [(0, False), (110, True)])
-    pop_in(out, "kissHeart", 1.0, 112, 20)
+        out.keys(who, "position", [(66, list(to)), (150, list(to))])
+        out.keys(who, "rotation", [(0, 0), (66, 0, "sineInOut"), (80, lean), (150, lean)])
+    out.toggle(GIRL_FACE, [(0, False), (78, True)])
+    out.toggle(BOY_FACE, [(0, False), (78, True)])
+    pop_in(out, "kissHeart", 1.0, 80, 20)
     out.key("kissHeart", "visible", 0, False)
     out.keys("kissHeart", "scale", [(0, [0, 0])])
 

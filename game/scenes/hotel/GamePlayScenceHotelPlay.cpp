@@ -1,0 +1,146 @@
+#include "scenes/hotel/GamePlayScenceHotel.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/Node.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Timeline.hpp"
+
+
+namespace {
+constexpr double kPanelFade = 2.0;
+constexpr double kFlyHome = 0.3;
+constexpr int kCleanBelow = 21; // a spot this faint is wiped clean by the next move over it
+constexpr int kSoundEvery = 40;
+const char* const kExpression = "sounds/SpaExp/";
+
+bool overlaps(const engine::Node* a, const engine::Node* b) {
+    return a->boundingBox().intersectsRect(b->boundingBox());
+}
+} // namespace
+
+void GamePlayScenceHotel::openPanel(const Panel& panel, DragChain& chain) {
+    run({{0, {cue::fadeIn(panel.node, kPanelFade)}}, {kPanelFade, {cue::hint(chain, 0)}}}, Hold::Busy);
+}
+
+void GamePlayScenceHotel::touchScene(engine::Vec2 p) {
+    if (tasks.touch(p) == DragChain::Touched::Picked) return;
+    if (touchClothGrid(p)) return;
+    if (guitar.touch(p) != DragChain::Touched::None) return;
+    ring.touch(p);
+}
+
+void GamePlayScenceHotel::dragScene(engine::Vec2 p) {
+    if (tasks.dragged() == 0) {
+        tasks.entry(0).item->setPosition(p);
+        clean();
+    } else {
+        tasks.move(p);
+    }
+    guitar.move(p);
+    ring.move(p);
+    // While the cloth is on the ring no new touch begins, until it is lifted or the ring shines.
+    const DragEntry& polisher = ring.entry(3);
+    if (ring.dragged() == 3 && overlaps(polisher.item, polisher.target)) busy = true;
+}
+
+void GamePlayScenceHotel::releaseScene() {
+    tasks.release();
+    guitar.release();
+    ring.release();
+}
+
+// Each move over a spot wipes a little of it away; one that is nearly gone is wiped clean.
+// The rubbing sound counts the moves over either spot.
+void GamePlayScenceHotel::clean() {
+    engine::Node* tool = tasks.entry(0).item;
+    bool rubbing = false;
+    for (std::size_t s = 0; s < dustSpots.size(); ++s) {
+        engine::Node* spot = dustSpots[s];
+        if (!overlaps(tool, spot)) continue;
+        rubbing = true;
+        if (spot->opacity() < kCleanBelow) {
+            cleanMoveCount = 0;
+            stopAllEffect();
+            spot->setOpacity(0);
+            dustClean[s] = true;
+        } else {
+            if (++cleanMoveCount % kSoundEvery == 0) playEffect("sounds/cleaning-brush.mp3", false);
+            spot->setOpacity(static_cast<std::uint8_t>(spot->opacity() - 1));
+        }
+    }
+    cleanerDust->setVisible(rubbing);
+    if (dustClean[0] && dustClean[1]) cleaned();
+}
+
+// The table is clean: the tool goes back to its disc. The scene stays free meanwhile.
+void GamePlayScenceHotel::cleaned() {
+    DragEntry& cleaner = tasks.entry(0);
+    cleanerDust->setVisible(false);
+    stopAllEffect();
+    cleaner.enabled = false;
+    cleaner.dragging = false;
+    cleaner.item->runAction(engine::MoveTo::create(kFlyHome, cleaner.home));
+    run({{kFlyHome, {cue::randomSound(kExpression), cue::scale(cleaner.item, 0, kCleanerRest), cue::burst()}},
+         {kFlyHome + 2, {cue::hint(tasks, 1)}}});
+}
+
+// The grid answers in its own space: done first, then the page buttons, then the cloths.
+bool GamePlayScenceHotel::touchClothGrid(engine::Vec2 p) {
+    const engine::Vec2 world = convertToWorldSpace(p);
+    if (cloths.touchDone(world)) {
+        run({{0, {cue::play(sceneTimeline, "GridOut")}}, {1.5, {cue::burst()}}, {3.5, {cue::hint(tasks, 2)}}},
+            Hold::Busy);
+        return true;
+    }
+    cloths.touchPage(world);
+    const int k = cloths.touchStyle(world);
+    if (k < 0) return false;
+    chooseCloth(k);
+    return true;
+}
+
+// The cloth goes on the table; she likes it, and the done button offers itself. Any other
+// cloth may still be tried.
+void GamePlayScenceHotel::chooseCloth(int k) {
+    run({{0, {cue::sound("sounds/put-books.mp3"), cue::call([this, k] {
+                  if (!table) return;
+                  table->setTexture(StyleGrid::picture("TableCloth/", k));
+                  table->setVisible(true);
+              })}},
+         {0.5, {cue::randomSound("sounds/DressUpExp/"), cue::call([this] { cloths.offerDone(); })}}},
+        Hold::Busy);
+}
+
+// The tuning key turns the pegs; the guitar twangs twice before it is in tune.
+void GamePlayScenceHotel::tuneGuitar() {
+    run({{1.5, {cue::stopEffects()}}, {3, {cue::stopEffects()}}, {4, {cue::burst()}}, {6, {cue::hint(guitar, 3)}}},
+        Hold::Busy);
+}
+
+// The guitar is whole: the panel fades and the musician starts to play.
+void GamePlayScenceHotel::guitarMended() {
+    run({{1, {cue::randomSound(kExpression), cue::burst()}},
+         {3, {cue::fadeOut(guitarPanel.node, kPanelFade)}},
+         {5, {cue::sound("sounds/guitar-use.mp3"), cue::show(signer.node), cue::loop(signer.storyTimeline, "Guitar2")}},
+         {6, {cue::hint(tasks, 4)}}},
+        Hold::Busy);
+}
+
+// The ring shines: its parts melt into it, the panel and the buttons leave and the couple
+// step together for the kiss.
+void GamePlayScenceHotel::ringPolished() {
+    for (int k = 0; k < 3; ++k) ring.entry(k).target->setOpacity(0);
+    DragEntry& polisher = ring.entry(3);
+    run({{0, {cue::randomSound(kExpression)}},
+         {kFlyHome, {cue::scale(polisher.item, 0, kPolisherRest), cue::burst()}},
+         {kFlyHome + 2, {cue::fadeOut(ringPanel.node, kPanelFade), cue::play(sceneTimeline, "RemoveButton")}},
+         {kFlyHome + 4, {cue::call([this] { ending(); })}}},
+        Hold::Busy);
+}
+
+void GamePlayScenceHotel::ending() {
+    playEffect("sounds/while-kiss.mp3", false);
+    heartEnd->resetSystem();
+    complete(true);
+}

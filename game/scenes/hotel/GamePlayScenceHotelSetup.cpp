@@ -1,0 +1,165 @@
+#include "scenes/hotel/GamePlayScenceHotel.hpp"
+
+#include "frame/Content.hpp"
+#include "scenes/StoryScenes.hpp"
+
+#include "engine/ParticleSystem.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Timeline.hpp"
+
+namespace {
+
+const StorySetup kSetup{
+    .number = GamePlayScenceHotel::kNumber,
+    .mainFile = "Hotel.csb",
+    .home = {850, 550},
+    .next = {210, 550},
+    .sound = {920, 550},
+    .explosionFile = "particles/explosionn.plist",
+    .explosionZ = 5,
+    .touchSparkle = true,
+    .exitLayerZ = 100,
+};
+
+// The last chapter: its next button, never seen, starts the hotel again.
+const story::Registration registered{
+    {GamePlayScenceHotel::kNumber, "GamePlayScenceHotel", &GamePlayScenceHotel::createScene, GamePlayScenceHotel::kNumber}};
+
+constexpr int kCloths = 8;
+constexpr int kClothsPerPage = 4;
+constexpr double kFlyHome = 0.3;
+
+} // namespace
+
+GamePlayScenceHotel::GamePlayScenceHotel() : StoryScene(kSetup) {}
+
+engine::Scene* GamePlayScenceHotel::createScene() {
+    auto* scene = engine::Scene::createWithPhysics();
+    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
+    return scene;
+}
+
+GamePlayScenceHotel* GamePlayScenceHotel::create(engine::PhysicsWorld* world) {
+    return engine::makeNode<GamePlayScenceHotel>(world);
+}
+
+bool GamePlayScenceHotel::init(engine::PhysicsWorld* world) {
+    if (!initStory(world)) return false;
+
+    back = Panel::load(sceneRoot, "BackBg", "HotelBack.csb");
+    back.timeline->play("lampAni", true);
+    girl = Character::load(back.node, "Girl", "HotelGirl.csb");
+    boy = Character::load(back.node, "boy", "HotelBoy.csb");
+    // The musician breathes to his own animation, and waits hidden for his guitar.
+    signer.node = content::child(back.node, "Signer");
+    signer.idleTimeline = pausedTimeline(signer.node, "HotelSigner.csb");
+    signer.storyTimeline = pausedTimeline(signer.node, "HotelSigner.csb");
+    signer.idleTimeline->play("Breath", true);
+
+    loadTasks();
+    loadPanels();
+    LoadButton();
+    nextButton->setScale(0);
+    heartEnd = content::particles(sceneRoot, "heartEnd");
+    heartEnd->stopSystem();
+    return true;
+}
+
+void GamePlayScenceHotel::loadTasks() {
+    DragEntry button;
+    button.kind = DragEntry::Kind::Tap;
+    button.pickSound = "sounds/selection.mp3";
+    tasks.addNumbered(sceneRoot, sceneTimeline, 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, button);
+
+    // The cleaning tool: the scene rubs the two spots itself as it moves (see clean()).
+    dustSpots = {content::child(sceneRoot, "dust0"), content::child(sceneRoot, "dust1")};
+    dustClean = {false, false};
+    cleanMoveCount = 0;
+    DragEntry& cleaner = tasks.entry(0);
+    cleaner.kind = DragEntry::Kind::Drop;
+    cleanerDust = content::child(cleaner.item, "dust");
+    cleaner.onRelease = {hideNode(cleanerDust)};
+    cleaner.restoreAfter = kFlyHome;
+    cleaner.picked = [this] { tasks.entry(0).item->setScale(1.f); };
+    cleaner.restored = [this] { tasks.entry(0).item->setScale(kCleanerRest); };
+
+    table = dynamic_cast<engine::Sprite*>(content::child(sceneRoot, "table"));
+    cloths.load(content::child(sceneRoot, "colourGrid"), content::child(sceneRoot, "donebtn"), kCloths, kClothsPerPage);
+    tasks.entry(1).step = [this] { run({{0, {cue::play(sceneTimeline, "GridCome")}}, {1, {}}}, Hold::Busy); };
+
+    DragEntry& candles = tasks.entry(2);
+    candles.kind = DragEntry::Kind::Drop;
+    candles.target = content::child(sceneRoot, "shadow0");
+    candles.onPick = {showTarget()};
+    candles.onRelease = {hideTarget()};
+    candles.onDrop = {hideItem(), hideTarget()};
+    candles.drop = "CandleDrop";
+    candles.dropSound = "sounds/put-books.mp3";
+    candles.restoreAfter = kFlyHome;
+    candles.step = [this] {
+        run({{1, {cue::burst(), cue::sound("sounds/candles-burn.mp3")}}, {3, {cue::hint(tasks, 3)}}}, Hold::Busy);
+    };
+
+    tasks.entry(3).step = [this] { openPanel(guitarPanel, guitar); };
+    tasks.entry(4).step = [this] { openPanel(ringPanel, ring); };
+}
+
+void GamePlayScenceHotel::loadPanels() {
+    DragEntry piece;
+    piece.onDrop = {hideItem(), hideTarget()};
+    piece.dropSound = "sounds/put-books.mp3";
+    piece.restoreAfter = kFlyHome;
+
+    guitarPanel = Panel::load(sceneRoot, "guitarRepairBg", "HotelGuitarRepair.csb");
+    guitar.addNumbered(guitarPanel.node, guitarPanel.timeline, 4, {"btn", "shadow", "btnAni", "btnEmpty", "Drop"}, piece);
+    // Only the first part shows its place while it is held.
+    guitar.entry(0).onPick = {showTarget()};
+    guitar.entry(0).onRelease = {hideTarget()};
+    for (int k = 0; k < 2; ++k) {
+        guitar.entry(k).step = [this, k] {
+            run({{1, {cue::randomSound("sounds/SpaExp/"), cue::hint(guitar, k + 1)}}}, Hold::Busy);
+        };
+    }
+    // The tuning key stays in the pegs, turning them, with no drop sound.
+    DragEntry& key = guitar.entry(2);
+    key.onDrop = {hideTarget()};
+    key.dropSound = "";
+    key.step = [this] { tuneGuitar(); };
+    guitar.entry(3).step = [this] { guitarMended(); };
+
+    ringPanel = Panel::load(sceneRoot, "RingmakingBg", "HotelRingMaking.csb");
+    piece.onPick = {showTarget()};
+    piece.onRelease = {hideTarget()};
+    ring.addNumbered(ringPanel.node, ringPanel.timeline, 4, {"btn", "shadow", "btnAni", "btnEmpty", "Drop"}, piece);
+    for (int k = 0; k < 3; ++k) {
+        ring.entry(k).step = [this, k] {
+            run({{1.5, {cue::randomSound("sounds/SpaExp/"), cue::hint(ring, k + 1)}}}, Hold::Busy);
+        };
+    }
+    // The cloth polishes the ring's shine up until it is above 239.
+    DragEntry& polisher = ring.entry(3);
+    polisher.kind = DragEntry::Kind::Rub;
+    polisher.onPick = {};
+    polisher.onRelease = {};
+    polisher.onDrop = {};
+    polisher.drop = "";
+    polisher.rub = RubTool(polisher.target, +1, 239, "sounds/cleaning-with-sponge.mp3");
+    polisher.picked = [this] { ring.entry(3).item->setScale(1.f); };
+    polisher.restored = [this] { ring.entry(3).item->setScale(kPolisherRest); };
+    polisher.step = [this] { ringPolished(); };
+}
+
+void GamePlayScenceHotel::onEnterTransitionDidFinish() {
+    StoryScene::onEnterTransitionDidFinish();
+    playEffect("sounds/startSP.mp3", false);
+    boy.storyTimeline->play("ExpressionAni", true);
+    girl.storyTimeline->play("MainAni", true);
+    run({{2, {cue::play(sceneTimeline, "ButtonCome")}},
+         {3.5, {cue::call([this] { rememberButtonHomes(); }), cue::hint(tasks, 0)}}});
+}
+
+// The buttons fly in with "ButtonCome": where they are then is where dragged ones spring back to.
+void GamePlayScenceHotel::rememberButtonHomes() {
+    for (int i = 0; i < tasks.count(); ++i) tasks.entry(i).home = tasks.entry(i).item->position();
+}
