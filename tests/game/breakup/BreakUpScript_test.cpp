@@ -1,4 +1,5 @@
 #include "game/ScriptRun.hpp"
+#include "game/SoundWalk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@ namespace {
 
 using gametest::Event;
 
-constexpr double kFrame = 1.0 / 30;
-constexpr double kOneFrame = kFrame + 0.0006; // trace times are rounded to the millisecond
+using gametest::kFrame;
+using gametest::kOneFrame;
+using gametest::SoundWalk;
 
 // The script that plays the whole scene; screenshots go to $HEARTMEND_SHOTS when it is set.
 std::string breakupScript(const std::string& shots) {
@@ -22,47 +24,6 @@ std::string breakupScript(const std::string& shots) {
     for (std::size_t at; (at = text.find("SHOTS")) != std::string::npos;) text.replace(at, 5, shots);
     return text;
 }
-
-// Walks the sounds of the run in order, each checked at its time after the last anchor.
-class SoundWalk {
-public:
-    explicit SoundWalk(std::vector<Event> effects) : effects_(std::move(effects)) {}
-
-    // The next sound is `file` (a folder ending in '/' stands for any sound in it), `at`
-    // seconds after the anchor; returns its time.
-    double next(const std::string& file, double at) {
-        const Event* e = take(file);
-        if (e) {
-            EXPECT_NEAR(e->t - anchor_, at, kOneFrame) << file << " expected at +" << at << where();
-        }
-        return e ? e->t : anchor_;
-    }
-    // The next sound is `file`; the following times count from it.
-    void anchorOn(const std::string& file) {
-        if (const Event* e = take(file)) anchor_ = e->t;
-    }
-    void anchorAt(double t) { anchor_ = t; }
-    double anchor() const { return anchor_; }
-    bool done() const { return i_ == effects_.size(); }
-    std::string where() const { return " (sound " + std::to_string(i_) + ", anchor " + std::to_string(anchor_) + ")"; }
-
-private:
-    const Event* take(const std::string& file) {
-        if (i_ >= effects_.size()) {
-            ADD_FAILURE() << "no sound left for " << file;
-            return nullptr;
-        }
-        const Event& e = effects_[i_++];
-        const bool folder = file.back() == '/';
-        const bool match = folder ? e.file.rfind(file, 0) == 0 : e.file == file;
-        EXPECT_TRUE(match) << "expected " << file << ", got " << e.file << " at " << e.t << where();
-        return &e;
-    }
-
-    std::vector<Event> effects_;
-    std::size_t i_ = 0;
-    double anchor_ = 0;
-};
 
 class BreakUpScriptTest : public ::testing::Test {
 protected:

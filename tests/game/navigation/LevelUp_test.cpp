@@ -5,6 +5,8 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 
+#include <utility>
+
 namespace {
 
 class LevelUpTest : public gametest::GameTest {
@@ -37,11 +39,19 @@ TEST_F(LevelUpTest, ButtonsAreInertUntilTheShowHasEnded) {
 }
 
 TEST_F(LevelUpTest, ReplayBuildsTheSameSceneAgain) {
-    LevelUp* popup = show(2);
+    for (auto [number, scene] : {std::pair{2, "GamePlayScenceBreakUp"}, std::pair{6, "GamePlayScenceHotel"}}) {
+        LevelUp* popup = show(number, number == 6);
+        waitSeconds(1.6);
+        std::size_t from = mark();
+        tap(centreOf(button(popup, "replay")));
+        EXPECT_EQ(scenesSince(from), std::vector<std::string>{scene}) << number;
+    }
+}
+
+TEST_F(LevelUpTest, TheStoryHasNoSceneAfterTheHotel) {
+    LevelUp* popup = show(6);
     waitSeconds(1.6);
-    std::size_t from = mark();
-    tap(centreOf(button(popup, "replay")));
-    EXPECT_EQ(scenesSince(from), std::vector<std::string>{"GamePlayScenceBreakUp"});
+    EXPECT_FALSE(button(popup, "next_btn")->isVisible()) << "no seventh scene to offer";
 }
 
 TEST_F(LevelUpTest, ATouchOffTheButtonsOnlyClicks) {
