@@ -4,6 +4,7 @@
 #include "engine/scene/EngineTest.hpp"
 #include "game/TraceEvents.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,15 @@ struct ScriptRun {
         return out;
     }
 };
+
+// A script kept beside a test (`scripts/<name>` next to `testFile`), its "SHOTS" replaced by the
+// folder that its screenshots go to.
+inline std::string scriptBeside(const char* testFile, const std::string& name, const std::string& shots) {
+    const auto file = std::filesystem::path(testFile).parent_path() / "scripts" / name;
+    std::string text = enginetest::readFile(file.string());
+    for (std::size_t at; (at = text.find("SHOTS")) != std::string::npos;) text.replace(at, 5, shots);
+    return text;
+}
 
 // Runs `heartmend --headless` on the script text with the data folder given (a second run with
 // the same folder is the next launch). Extra arguments go at the end.

@@ -17,19 +17,11 @@ using gametest::kFrame;
 using gametest::kOneFrame;
 using gametest::SoundWalk;
 
-// The script that plays the whole scene; screenshots go to $HEARTMEND_SHOTS when it is set.
-std::string breakupScript(const std::string& shots) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "scripts" / "breakup.script";
-    std::string text = enginetest::readFile(file.string());
-    for (std::size_t at; (at = text.find("SHOTS")) != std::string::npos;) text.replace(at, 5, shots);
-    return text;
-}
-
 class BreakUpScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* shots = std::getenv("HEARTMEND_SHOTS");
-        const std::string script = breakupScript(shots && *shots ? shots : dir.path());
+        const std::string script = gametest::scriptBeside(__FILE__, "breakup.script", shots && *shots ? shots : dir.path());
         ASSERT_NE(script.find("tapnode"), std::string::npos) << "the script is beside this test";
         run = gametest::runScript(dir, script);
         all = run.events();
@@ -73,12 +65,7 @@ TEST_F(BreakUpScriptTest, TheWholeScenePlaysFromTheBoardToTheLevelUpPopup) {
     // Up to the level-up popup's home, whose click ends the run.
     ASSERT_FALSE(effects.empty());
     effects.pop_back();
-    SoundWalk walk(effects);
-    auto stopNear = [&](double t, const char* what) {
-        bool found = false;
-        for (const Event& s : stops) found = found || std::abs(s.t - t) <= kOneFrame;
-        EXPECT_TRUE(found) << "all sounds stop: " << what << " at " << t;
-    };
+    SoundWalk walk(effects, stops);
 
     walk.anchorAt(enter.front().t);
     walk.next("sounds/startSP.mp3", 0);
@@ -88,7 +75,7 @@ TEST_F(BreakUpScriptTest, TheWholeScenePlaysFromTheBoardToTheLevelUpPopup) {
     for (const Event& d : dumps) {
         walk.anchorAt(d.t + kFrame);
         walk.next("sounds/pouring-liquid.mp3", 0.5);
-        stopNear(walk.anchor() + 4.5, "the pouring");
+        walk.stopNear(walk.anchor() + 4.5, "the pouring");
         walk.next("sounds/SpaExp/", 9.8333);
     }
 
@@ -114,7 +101,7 @@ TEST_F(BreakUpScriptTest, TheWholeScenePlaysFromTheBoardToTheLevelUpPopup) {
     }
     // The 240th move sounded; the 241st, one frame later, finishes the drawing.
     const double finished = walk.anchor() + kFrame;
-    stopNear(finished, "the drawing is done");
+    walk.stopNear(finished, "the drawing is done");
     walk.anchorAt(finished);
     walk.next("sounds/when-card-done.mp3", 0.5);
 

@@ -17,14 +17,6 @@ using gametest::kFrame;
 using gametest::kOneFrame;
 using gametest::SoundWalk;
 
-// The script that plays the whole scene; screenshots go to $HEARTMEND_SHOTS when it is set.
-std::string hotelScript(const std::string& shots) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "scripts" / "hotel.script";
-    std::string text = enginetest::readFile(file.string());
-    for (std::size_t at; (at = text.find("SHOTS")) != std::string::npos;) text.replace(at, 5, shots);
-    return text;
-}
-
 bool has(const Event& e, const std::string& member) { return e.line.find(member) != std::string::npos; }
 
 // One run of the script, shared by the tests below.
@@ -33,7 +25,7 @@ protected:
     static void SetUpTestSuite() {
         dir = new enginetest::TempDir;
         const char* shots = std::getenv("HEARTMEND_SHOTS");
-        const std::string script = hotelScript(shots && *shots ? shots : dir->path());
+        const std::string script = gametest::scriptBeside(__FILE__, "hotel.script", shots && *shots ? shots : dir->path());
         run = new gametest::ScriptRun(gametest::runScript(*dir, script));
         all = new std::vector<Event>(run->events());
     }
@@ -121,23 +113,15 @@ TEST_F(HotelScriptTest, TheTasksLeaveTheRoomAsTheStoryNeedsIt) {
 
 TEST_F(HotelScriptTest, EverySoundPlaysAtItsTime) {
     ASSERT_EQ(run->status, 0) << run->output;
-    const std::vector<Event> enter = inScene("enter");
     const std::vector<Event> dumps = inScene("node");
-    ASSERT_FALSE(enter.empty());
     ASSERT_EQ(dumps.size(), 12u); // from the musician's first look on
-    const std::vector<Event> stops = inScene("stop_effects");
+    ASSERT_EQ(inScene("enter").size(), 1u);
     std::vector<Event> effects = inScene("effect");
-    // Up to the level-up popup's home, whose click ends the run.
     ASSERT_FALSE(effects.empty());
-    effects.pop_back();
-    SoundWalk walk(effects);
-    auto stopNear = [&](double t, const char* what) {
-        bool found = false;
-        for (const Event& s : stops) found = found || std::abs(s.t - t) <= kOneFrame;
-        EXPECT_TRUE(found) << "all sounds stop: " << what << " at " << t;
-    };
+    effects.pop_back(); // the level-up popup's home, whose click ends the run
+    SoundWalk walk(effects, inScene("stop_effects"));
 
-    walk.anchorAt(enter.front().t);
+    walk.anchorAt(inScene("enter").front().t);
     walk.next("sounds/startSP.mp3", 0);
 
     // Cleaning: three moves over the first spot, let go; 199 more (the rubbing sound every 40th
@@ -145,12 +129,12 @@ TEST_F(HotelScriptTest, EverySoundPlaysAtItsTime) {
     walk.anchorOn("sounds/selection.mp3");
     walk.anchorOn("sounds/selection.mp3");
     for (int k : {37, 77, 117, 157, 197}) walk.next("sounds/cleaning-brush.mp3", k * kFrame);
-    stopNear(walk.anchor() + 198 * kFrame, "the first spot is clean");
-    stopNear(walk.anchor() + 199 * kFrame, "rubbing a clean spot");
+    walk.stopNear(walk.anchor() + 198 * kFrame, "the first spot is clean");
+    walk.stopNear(walk.anchor() + 199 * kFrame, "rubbing a clean spot");
     walk.anchorOn("sounds/selection.mp3");
     for (int k : {40, 80, 120, 160, 200}) walk.next("sounds/cleaning-brush.mp3", k * kFrame);
     const double clean = walk.anchor() + 201 * kFrame;
-    stopNear(clean, "the table is clean");
+    walk.stopNear(clean, "the table is clean");
     walk.anchorAt(clean);
     walk.next("sounds/SpaExp/", 0.3);
 
@@ -173,8 +157,8 @@ TEST_F(HotelScriptTest, EverySoundPlaysAtItsTime) {
         walk.next("sounds/SpaExp/", 1);
     }
     const double keyIn = dumps[6].t + kFrame; // the move after the look at its place
-    stopNear(keyIn + 1.5, "the key turns");
-    stopNear(keyIn + 3, "the key turns again");
+    walk.stopNear(keyIn + 1.5, "the key turns");
+    walk.stopNear(keyIn + 3, "the key turns again");
     walk.anchorOn("sounds/put-books.mp3");
     walk.next("sounds/SpaExp/", 1);
     walk.next("sounds/guitar-use.mp3", 5);
@@ -190,7 +174,7 @@ TEST_F(HotelScriptTest, EverySoundPlaysAtItsTime) {
     walk.anchorAt(dumps[11].t + kFrame);
     for (int k : {40, 80}) walk.next("sounds/cleaning-with-sponge.mp3", k * kFrame);
     const double shines = walk.anchor() + 101 * kFrame;
-    stopNear(shines, "the ring shines");
+    walk.stopNear(shines, "the ring shines");
     walk.anchorAt(shines);
     walk.next("sounds/SpaExp/", 0);
 
