@@ -8,6 +8,7 @@ public:
     bool applicationStart() override;
     void enterBackground() override;
     void enterForeground() override;
+    engine::MonkeyRules monkeyRules() const override;
 
     // The resource folders, in the order names are looked up.
     static void addSearchPaths();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Monkey.hpp"
+
 #include <string>
 
 namespace engine {
@@ -17,6 +19,8 @@ public:
     virtual bool applicationStart() = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
+    // What the random player needs to know; a game without rules is played without checks.
+    virtual MonkeyRules monkeyRules() const { return {}; }
 };
 
 // Parses the command line (--headless, --script, --trace, --data-dir, --until ...), sets up

@@ -6,5 +6,7 @@ namespace engine {
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // One error line (stderr and an `error` trace event): bad content, a bad bridge message.
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Error lines written so far in this run.
+unsigned long errorsLogged();
 
 } // namespace engine

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+unsigned long gErrors = 0;
+
 std::string format(const char* fmt, va_list args) {
     va_list copy;
     va_copy(copy, args);
@@ -41,6 +43,9 @@ void logError(const char* fmt, ...) {
     va_end(args);
     std::fprintf(stderr, "%s\n", text.c_str());
     trace::event("error", {{"text", text}});
+    ++gErrors;
 }
+
+unsigned long errorsLogged() { return gErrors; }
 
 } // namespace engine

@@ -13,8 +13,9 @@
 #include "platform/SdlWindowPlatform.hpp"
 #include "platform/UrlOpener.hpp"
 #include "render/Render.hpp"
-#include "runner/ScriptParser.hpp"
+#include "runner/Monkey.hpp"
 #include "runner/Recorder.hpp"
+#include "runner/ScriptParser.hpp"
 #include "runner/ScriptRunner.hpp"
 
 #include <SDL.h>
@@ -71,6 +72,10 @@ int Session::run(AppDelegate& delegate) {
         std::fprintf(stderr, "can't write the trace to '%s'\n", options_.trace.c_str());
         return 1;
     }
+    if (!options_.script.empty() && options_.monkey) {
+        logError("--script and --monkey both drive the run: give one");
+        return 2;
+    }
     if (!options_.script.empty()) {
         auto text = readText(options_.script);
         if (!text) {
@@ -124,6 +129,8 @@ bool Session::openPlatform() {
 int Session::loop(AppDelegate& delegate) {
     platform::FrameLoop frames(*platform_, delegate);
     if (!options_.script.empty()) return runner::ScriptRunner(frames, options_.script, options_.until).run(script_.commands);
+    if (options_.monkey)
+        return runner::Monkey(frames, delegate.monkeyRules(), std::uint32_t(*options_.monkey), long(options_.events)).run();
     Director& director = Director::instance();
     while (!director.hasEnded()) {
         if (options_.until && director.time() + kTimeEpsilon >= *options_.until) return 0;

@@ -17,6 +17,13 @@ std::optional<double> parseSeconds(std::string_view text) {
     return v;
 }
 
+std::optional<long long> parseCount(std::string_view text) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < 0) return std::nullopt;
+    return v;
+}
+
 std::optional<int> parseSide(std::string_view text) {
     int v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -35,7 +42,8 @@ std::optional<Size> parseFrameSize(std::string_view text) {
 
 // Applies one option that takes a value; returns an error, or empty.
 std::string apply(Options& o, std::string_view name, std::string_view value) {
-    constexpr std::string_view known[] = {"--script", "--trace", "--data-dir", "--assets", "--until", "--frame-size", "--record"};
+    constexpr std::string_view known[] = {"--script", "--trace", "--data-dir", "--assets", "--until", "--frame-size", "--record",
+                                          "--monkey", "--events"};
     if (std::find(std::begin(known), std::end(known), name) == std::end(known))
         return "unknown option '" + std::string(name) + "'";
     if (value.empty()) return std::string(name) + " needs a value";
@@ -45,6 +53,13 @@ std::string apply(Options& o, std::string_view name, std::string_view value) {
         o.trace = value;
     } else if (name == "--record") {
         o.record = value;
+    } else if (name == "--monkey") {
+        o.monkey = parseCount(value);
+        if (!o.monkey || *o.monkey > 0xffffffffLL) return "--monkey needs a seed (a whole number 0 to 4294967295), got '" + std::string(value) + "'";
+    } else if (name == "--events") {
+        auto n = parseCount(value);
+        if (!n || *n < 1) return "--events needs a number of events (1 or more), got '" + std::string(value) + "'";
+        o.events = *n;
     } else if (name == "--data-dir") {
         o.dataDir = value;
     } else if (name == "--assets") {
@@ -101,6 +116,9 @@ std::string CommandLine::usage(const std::string& program) {
            "  --script FILE       drive the run with a script (one command a line); the run ends with it\n"
            "  --trace FILE        write the trace (JSON Lines) to FILE, '-' for standard output\n"
            "  --record FILE       write what is done in this run as a script that --headless --script replays\n"
+           "  --monkey SEED       a seeded random player plays and checks the game answers;\n"
+           "                      exit 3 when it got stuck or met an unexplained error\n"
+           "  --events N          how many things the random player does (default 10000)\n"
            "  --data-dir DIR      keep the settings store (DIR/settings.db) and written files in DIR\n"
            "  --until SECONDS     stop after this much game time (without a script: the run's length)\n"
            "  --frame-size WxH    the view's size in pixels (default 960x640)\n"

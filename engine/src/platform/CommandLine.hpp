@@ -18,6 +18,8 @@ struct Options {
     std::string dataDir; // empty: the user's data folder
     std::string assets;  // empty: the default resource root
     std::optional<double> until;
+    std::optional<long long> monkey; // the random player's seed
+    long long events = 10000;        // and how many things it does
     Size frame{960, 640};
 };
 

@@ -42,7 +42,7 @@ bool Recorder::start(const std::string& file, double frameInterval) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", &local);
-    line(std::string("# recorded in the window on ") + stamp + "; replay with --headless --script");
+    line(std::string("# recorded on ") + stamp + "; replay with --headless --script");
     active_ = this;
     return !failed_;
 }

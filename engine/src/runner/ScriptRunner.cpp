@@ -29,6 +29,13 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     return over_ ? status_ : 0;
 }
 
+bool ScriptRunner::step(const ScriptCommand& cmd) {
+    current_ = &cmd;
+    const bool going = execute(cmd) && !over_;
+    current_ = nullptr;
+    return going;
+}
+
 bool ScriptRunner::execute(const ScriptCommand& cmd) {
     using K = ScriptCommand::Kind;
     switch (cmd.kind) {

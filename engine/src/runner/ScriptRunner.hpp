@@ -29,6 +29,11 @@ public:
     // Returns the exit status: 0 at the end or on `quit`, the game's own when it ends first,
     // 2 when a path matches no node or a screenshot can't be written.
     int run(const std::vector<ScriptCommand>& commands);
+    // One command on its own, for a player that decides as it goes; false once the run is over,
+    // with status() saying how it ended.
+    bool step(const ScriptCommand& cmd);
+    bool over() const { return over_; }
+    int status() const { return status_; }
 
     // Where a node's bounding-box centre is in world points.
     static Vec2 centreOf(const Node& node);

@@ -56,17 +56,17 @@ public:
     bool init() override;
 };
 
+// The random player's variant, from HEARTMEND_FIXTURE_MONKEY: "answers" (a way home on every
+// screen), "stuck" (none from the second screen), "error" (a node whose touch logs an error).
+std::string monkeyVariant() {
+    const char* v = std::getenv("HEARTMEND_FIXTURE_MONKEY");
+    return v ? v : "";
+}
+
 class SecondLayer : public Layer {
 public:
     static SecondLayer* create() { return makeNode<SecondLayer>(); }
-    bool init() override {
-        Layer::init();
-        auto* box = Sprite::create("green.png");
-        box->setName("box");
-        box->setPosition(480, 320);
-        addChild(box);
-        return true;
-    }
+    bool init() override;
 };
 
 Sprite* sprite(Node* parent, const char* name, const char* picture, Vec2 at) {
@@ -83,6 +83,27 @@ void logTouch(const char* what, Touch& t) {
 }
 
 void onMessage(const std::string& text);
+
+bool SecondLayer::init() {
+    Layer::init();
+    auto* box = Sprite::create("green.png");
+    box->setName("box");
+    box->setPosition(480, 320);
+    addChild(box);
+    if (monkeyVariant().empty()) return true;
+    auto* back = sprite(this, "back", "blue.png", {60, 600});
+    auto touches = TouchListener::create();
+    touches->onTouchBegan = [back](Touch& t) {
+        if (back->boundingBox().containsPoint(t.location()) && monkeyVariant() != "stuck") {
+            auto* scene = Scene::create();
+            scene->addChild(FixtureLayer::create());
+            Director::instance().replaceScene(scene, 0.5f);
+        }
+        return true;
+    };
+    Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(std::move(touches), this);
+    return true;
+}
 
 bool FixtureLayer::init() {
     Layer::init();
@@ -113,11 +134,13 @@ bool FixtureLayer::init() {
 
     // A door that leaves the screen as soon as the finger goes down, as the game's buttons do.
     auto* door = sprite(this, "door", "blue.png", {800, 100});
+    Sprite* fault = monkeyVariant() == "error" ? sprite(this, "fault", "green.png", {480, 500}) : nullptr;
 
     auto touches = TouchListener::create();
-    touches->onTouchBegan = [door](Touch& t) {
+    touches->onTouchBegan = [door, fault](Touch& t) {
         logTouch("began", t);
         if (door->boundingBox().containsPoint(t.location())) onMessage("switch");
+        if (fault && fault->boundingBox().containsPoint(t.location())) logError("the fault was touched");
         return true;
     };
     touches->onTouchMoved = [](Touch& t) { logTouch("moved", t); };
@@ -184,6 +207,14 @@ public:
         scene->addChild(FixtureLayer::create());
         director.runWithScene(scene);
         return true;
+    }
+    MonkeyRules monkeyRules() const override {
+        MonkeyRules rules;
+        rules.restingScreens = {"FixtureLayer"};
+        rules.homeTargets = {"back"};
+        rules.hostMessages = {"bridge says hello"};
+        rules.restWithin = 5;
+        return rules;
     }
     void enterBackground() override {
         log("background");
