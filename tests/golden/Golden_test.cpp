@@ -115,8 +115,8 @@ TEST_P(GoldenPictures, MatchTheReferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenPictures, ::testing::ValuesIn(allShots()),
-                         [](const ::testing::TestParamInfo<Shots>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<Shots>& shot) {
+                             std::string name = shot.param.name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, MonkeyPlays,
                          ::testing::Values(Variant{"answers", 0, "0 faults"},
                                            Variant{"stuck", 3, "no way home from SecondLayer"},
                                            Variant{"error", 3, "an error line with no bad input to explain it"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& variant) { return std::string(variant.param.name); });
 
 TEST(MonkeyCommandLine, RefusesAScriptBesideIt) {
     enginetest::TempDir dir;
