@@ -7,8 +7,7 @@ from .. import characters as C
 from .. import figure as F
 from .. import look as L
 from .. import scene as S
-from ..breakup import cast as BC
-from ..breakup import rest as R
+from .. import story as ST
 from . import layout as Y
 from . import pictures as P
 
@@ -17,65 +16,58 @@ GIRL = C.GIRL.variant("hotelGirl", shirt=L.ROSE, shirt_mark="heart", collar=L.PI
 BOY = C.BOY.variant("hotelBoy", shirt=L.LILAC_DEEP, shirt_style="jacket", shirt_mark=None,
                     collar=L.WHITE, sleeve="long", bottom="#6c6f8f", shoes=L.OUTLINE)
 
-FACE_PARTS = dict(BC.PARTS, kissEyes=BC.PARTS["lids"])
+FACE_PARTS = dict(ST.FACE_PARTS, kissEyes=ST.FACE_PARTS["lids"])
 
 
 def _add(c, bone, name):
-    c.add_part(bone, name, draw=FACE_PARTS[name], visible=False)
+    ST.add_face_part(c, bone, name, FACE_PARTS)
 
 
 def girl(build):
-    c = BC._started(build, GIRL, "Girl")
+    c = ST.started(build, GIRL, "Girl")
     for p in ("lids", "happyEyes", "kissEyes"):
         _add(c, "WhiteBone", p)
     _add(c, "FaceBone", "smile")
     story = ("lids", "happyEyes", "smile")
-    main = BC._rest(c, c.animation("MainAni", 240), story, BC.ARMS)
+    main = ST.at_rest(c, c.animation("MainAni", 240), story, ST.ARMS)
     main.toggle(c.at("smile"), [(30, True), (200, False), (240, False)])
     main.toggle(c.at("happyEyes"), [(90, True), (130, False)])
-    BC._blink(c, main, 60)
-    BC._blink(c, main, 190)
+    ST.blink(c, main, 60)
+    ST.blink(c, main, 190)
     main.swing(c.at("LeftHandBone1"), "rotation", 0, 6, 120)
     main.swing(c.at("RightHandBone1"), "rotation", 0, -6, 120)
-    return BC._write(c, "Armatures/HotelGirl.csb")
+    return ST.write_character(c, "Armatures/HotelGirl.csb")
 
 
 def boy(build):
-    c = BC._started(build, BOY, "boy", face_bone="faceBone")
+    c = ST.started(build, BOY, "boy", face_bone="faceBone")
     for p in ("lids", "kissEyes"):
         _add(c, "WhiteBone", p)
     _add(c, "FaceBone", "smile")
     story = ("lids", "smile")
-    expr = BC._rest(c, c.animation("ExpressionAni", 240), story, BC.ARMS)
+    expr = ST.at_rest(c, c.animation("ExpressionAni", 240), story, ST.ARMS)
     expr.toggle(c.at("smile"), [(50, True), (220, False), (240, False)])
-    BC._blink(c, expr, 30)
-    BC._blink(c, expr, 150)
+    ST.blink(c, expr, 30)
+    ST.blink(c, expr, 150)
     expr.swing(c.at("RightHandBone1"), "rotation", 0, -5, 120)
     expr.keys(c.at("LeftHandBone1"), "rotation", [(0, 0, "sineInOut"), (100, 14, "sineInOut"),
                                                   (160, 14, "sineInOut"), (240, 0)])
     expr.keys(c.at("LeftHandBone2"), "rotation", [(0, 0, "sineInOut"), (100, 40, "sineInOut"),
                                                   (160, 40, "sineInOut"), (240, 0)])
-    return BC._write(c, "Armatures/HotelBoy.csb")
+    return ST.write_character(c, "Armatures/HotelBoy.csb")
 
 
 def signer(build):
     """The musician: idle "Breath" and, once he has his guitar back, "Guitar2" (strumming,
     the head nodding along)."""
-    c = C.Character(build, C.MUSICIAN, "Signer", idle="Breath", pose=C.GUITAR_POSE,
-                    parts=set(F.PARTS) - {"Cap", "Bag", "flower2"})
-    c.rest = c.animation("Rest", 1)
-    c.add_part("FaceBone", "smile", draw=BC.PARTS["smile"], visible=False)
+    c = ST.started(build, C.MUSICIAN, "Signer", idle="Breath", pose=C.GUITAR_POSE,
+                   parts=set(F.PARTS) - {"Cap", "Bag", "flower2"})
+    ST.add_face_part(c, "FaceBone", "smile")
     play = c.strumming("Guitar2", 48)
     play.toggle(c.at("smile"), [(0, True)])
     play.keys(c.at("HairBone"), "rotation", [(0, 0, "sineInOut"), (12, 3, "sineInOut"),
                                              (24, 0, "sineInOut"), (36, 3, "sineInOut"), (48, 0)])
-    BC._drop_liping(c)
-    R.fill(c.rest, c.timeline, c.tree, build, R.tracks_of(c.timeline, "Breath"))
-    problems = R.mismatches(c.timeline, c.tree, build)
-    if problems:
-        raise ValueError("HotelSigner.csb: first keys differ from the tree:\n  " +
-                         "\n  ".join(problems))
-    return c.write("Armatures/HotelSigner.csb")
+    return ST.write_character(c, "Armatures/HotelSigner.csb", idle="Breath")
 
 
 def back(build, folder):

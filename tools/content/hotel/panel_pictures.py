@@ -6,8 +6,8 @@ template."""
 import math
 
 from .. import look as L
-from ..breakup.panel_pictures import Piece
 from ..look import Svg
+from ..story import Piece
 
 WOOD = "#f2b98c"
 WOOD_DEEP = "#c98a5a"

@@ -4,10 +4,8 @@ the two task panels and the hearts of the end. Its timeline brings the buttons i
 hints them, brings the grid in and out, lights the candles and plays the kiss."""
 
 from .. import scene as S
-from ..breakup import rest as R
-from ..breakup import room as BR
-from ..breakup.pictures import glow_ring
-from ..screen import Screen, embed, node, particle, pop_in, pulse, sprite
+from .. import story as ST
+from ..screen import embed, node, particle, pop_in, sprite
 from . import layout as Y
 from . import pictures as P
 
@@ -20,11 +18,17 @@ GIRL_FACE = "BackBg/Girl/MainBone/BodyBone/FaceBone/WhiteBone/kissEyes"
 BOY_FACE = "BackBg/boy/MainBone/BodyBone/faceBone/WhiteBone/kissEyes"
 
 
+def _button_paths(i):
+    return [_disc(i)] + (["btn%d" % i] if i in (0, 2) else [])
+
+
+COLUMN = ST.Column(Y.BUTTON_X, Y.BUTTON_YS, Y.BUTTON_OFF_X, _button_paths)
+
+
 def _column(s):
     """The five task buttons, off-screen to the left until "ButtonCome". The cleaning tool and
     the candles are dragged off their discs, which stay."""
-    out = [sprite("hintGlow", s.picture("hintGlow", glow_ring(124)),
-                  (Y.BUTTON_OFF_X, Y.BUTTON_YS[0]), visible=False)]
+    out = [COLUMN.glow(s)]
     sponge = s.picture("sponge", P.sponge())
     w, h = P.SPONGE
     for i, y in enumerate(Y.BUTTON_YS):
@@ -88,37 +92,13 @@ def build_tree(s):
 
 # --- animations ---------------------------------------------------------------------------
 
-def _button_paths(i):
-    return [_disc(i)] + (["btn%d" % i] if i in (0, 2) else [])
-
-
 def buttons(s):
-    come = s.animation("ButtonCome", 84)
-    out = s.animation("RemoveButton", 150)
-    for i, y in enumerate(Y.BUTTON_YS):
-        off, on = [Y.BUTTON_OFF_X, y], [Y.BUTTON_X, y]
-        for path in _button_paths(i):
-            come.keys(path, "position", [(0, off), (i * 9, off, "backOut"), (i * 9 + 40, on),
-                                         (84, on)])
-            out.keys(path, "position", [(0, on), (i * 6, on, "backIn"), (i * 6 + 30, off),
-                                        (150, off)])
-    out.toggle("hintGlow", [(0, False)])
+    COLUMN.come(s, "ButtonCome")
+    COLUMN.leave(s, "RemoveButton", 150)
     rests = {0: Y.CLEANER_REST, 2: CANDLES_REST * 0.8}
-    for i, y in enumerate(Y.BUTTON_YS):
-        path = "btn%d" % i
-        hint = s.animation("btnAni%d" % i, 60)
-        pulse(hint, path, rests.get(i, 1.0), 0.12, 60)
-        hint.hold("hintGlow", "position", [Y.BUTTON_X, y])
-        hint.toggle("hintGlow", [(0, True)])
-        hint.swing("hintGlow", "opacity", 90, 255, 60)
-        hint.swing("hintGlow", "scale", [0.9, 0.9], [1.1, 1.1], 60)
-    for i in range(5):
-        empty = s.animation("btnEmpty%d" % i, 8)
-        # the game sets the cleaning tool's scale itself when it is picked up
-        if i != 0:
-            r = rests.get(i, 1.0)
-            empty.hold("btn%d" % i, "scale", [r, r])
-        empty.toggle("hintGlow", [(0, False)])
+    COLUMN.hints(s, rests=rests)
+    # the game sets the cleaning tool's scale itself when it is picked up
+    COLUMN.empties(s, rests=rests, skip=(0,))
 
 
 def grid(s):
@@ -150,7 +130,7 @@ def kiss(s):
     for who, frm, to, lean in (("BackBg/Girl", Y.GIRL_AT, Y.GIRL_KISS, 8),
                                ("BackBg/boy", Y.BOY_AT, Y.BOY_KISS, -8)):
         # early enough that the kiss is seen before the level-up popup comes, 2 s in
-        BR._walk(S.Animation(s.timeline, "walk", out.start + 12, 54), who, frm, to, 54)
+        ST.walk(S.Animation(s.timeline, "walk", out.start + 12, 54), who, frm, to, 54)
         out.keys(who, "position", [(0, list(frm))])
         out.keys(who, "position", [(66, list(to)), (150, list(to))])
         out.keys(who, "rotation", [(0, 0), (66, 0, "sineInOut"), (80, lean), (150, lean)])
@@ -162,17 +142,10 @@ def kiss(s):
 
 
 def make(build):
-    s = Screen(build, "Hotel.csb", FOLDER, "Hotel")
-    # as the game places it: centred on the design area
-    s.tree = node("Hotel", (480, 320), size=[960, 640], anchor=[0.5, 0.5])
+    s = ST.screen(build, "Hotel.csb", FOLDER, "Hotel", ST.room_root("Hotel"))
     build_tree(s)
-    rest = s.animation("Rest", 1)
     buttons(s)
     grid(s)
     candles(s)
     kiss(s)
-    R.fill(rest, s.timeline, s.tree, build)
-    problems = R.mismatches(s.timeline, s.tree, build)
-    if problems:
-        raise ValueError("Hotel.csb: first keys differ from the tree:\n  " + "\n  ".join(problems))
-    return s.write()
+    return ST.finish(s)

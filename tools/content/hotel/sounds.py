@@ -4,7 +4,6 @@ the ring and the kiss."""
 import os
 
 from .. import audio as A
-from ..breakup import sounds as BS
 
 
 def scrub(strokes=6, stroke=0.14, gap=0.05):
@@ -13,11 +12,11 @@ def scrub(strokes=6, stroke=0.14, gap=0.05):
         tag = os.path.basename(wav)
         parts = []
         for i in range(strokes):
-            parts.append((i * (stroke + gap), BS._noise(
+            parts.append((i * (stroke + gap), A.noise(
                 work, "%s%d" % (tag, i), stroke, "brownnoise", "highpass", 600, "band", 1800,
                 1200, "tremolo", 30, 60, "fade", "t", 0.03, stroke, 0.05,
                 "vol", 0.75 if i % 2 else 1.0)))
-        BS._mix(parts, wav, -5)
+        A.mix(parts, wav, -5)
     render.kind = "effect"
     return render
 
@@ -28,13 +27,13 @@ def squeak(rubs=4, step=0.26):
         tag = os.path.basename(wav)
         parts = []
         for i in range(rubs):
-            parts.append((i * step, BS._noise(work, "%s%dn" % (tag, i), 0.2, "pinknoise",
+            parts.append((i * step, A.noise(work, "%s%dn" % (tag, i), 0.2, "pinknoise",
                                               "highpass", 2500, "fade", "h", 0.05, 0.2, 0.1,
                                               "vol", 0.6)))
-            parts.append((i * step + 0.05, BS._noise(
+            parts.append((i * step + 0.05, A.noise(
                 work, "%s%ds" % (tag, i), 0.12, "sine", "%d-%d" % (2200 + 150 * i, 2900),
                 "fade", "q", 0.02, 0.12, 0.06, "vol", 0.35)))
-        BS._mix(parts, wav, -5)
+        A.mix(parts, wav, -5)
     render.kind = "effect"
     return render
 
@@ -43,13 +42,13 @@ def match():
     """A match struck and the wicks catching: a scratch, a whoosh of flame, a soft crackle."""
     def render(wav, work):
         tag = os.path.basename(wav)
-        strike = BS._noise(work, tag + "a", 0.16, "whitenoise", "highpass", 1800, "fade", "t",
+        strike = A.noise(work, tag + "a", 0.16, "whitenoise", "highpass", 1800, "fade", "t",
                            0.01, 0.16, 0.1)
-        flame = BS._noise(work, tag + "b", 0.9, "pinknoise", "lowpass", 900, "fade", "h", 0.15,
+        flame = A.noise(work, tag + "b", 0.9, "pinknoise", "lowpass", 900, "fade", "h", 0.15,
                           0.9, 0.5, "vol", 0.7)
-        crackle = BS._noise(work, tag + "c", 1.0, "brownnoise", "highpass", 1200, "tremolo",
+        crackle = A.noise(work, tag + "c", 1.0, "brownnoise", "highpass", 1200, "tremolo",
                             17, 90, "fade", "q", 0.1, 1.0, 0.4, "vol", 0.4)
-        BS._mix([(0, strike), (0.12, flame), (0.5, crackle)], wav, -4)
+        A.mix([(0, strike), (0.12, flame), (0.5, crackle)], wav, -4)
     render.kind = "effect"
     return render
 
