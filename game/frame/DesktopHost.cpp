@@ -32,6 +32,14 @@ constexpr float kBannerShare = 0.1f;
 
 std::unique_ptr<DesktopHost> gHost;
 
+// The overlay the host draws on. The director frees it on a reset; the host goes with it, so
+// no message or touch reaches the freed sprites.
+class HostRoot : public engine::Node {
+public:
+    static HostRoot* create() { return engine::makeNode<HostRoot>(); }
+    ~HostRoot() override { DesktopHost::dropWith(this); }
+};
+
 std::string messageName(const std::string& text) {
     json_t* root = json_loadb(text.data(), text.size(), 0, nullptr);
     std::string name;
@@ -84,14 +92,22 @@ void DesktopHost::uninstall() {
     if (!gHost) return;
     engine::host::setDesktopHost(nullptr);
     engine::Director::instance().eventDispatcher().setTouchInterceptor(nullptr);
-    engine::Director::instance().setOverlay(nullptr);
+    engine::Node* root = gHost->root_;
+    gHost.reset();
+    if (engine::Director::instance().overlay() == root) engine::Director::instance().setOverlay(nullptr);
+}
+
+void DesktopHost::dropWith(const engine::Node* root) {
+    if (!gHost || gHost->root_ != root) return;
+    engine::host::setDesktopHost(nullptr);
+    engine::Director::instance().eventDispatcher().setTouchInterceptor(nullptr);
     gHost.reset();
 }
 
 DesktopHost* DesktopHost::instance() { return gHost.get(); }
 
 void DesktopHost::build() {
-    root_ = engine::Node::create();
+    root_ = HostRoot::create();
     root_->setContentSize({960, 640});
     engine::Director::instance().setOverlay(root_);
 

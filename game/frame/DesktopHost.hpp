@@ -18,6 +18,8 @@ public:
     // Installs the host for this run (window only).
     static void install();
     static void uninstall();
+    // Called as the overlay goes: the host cannot outlive what it draws on.
+    static void dropWith(const engine::Node* root);
     static DesktopHost* instance();
 
     void receive(const std::string& text);

@@ -2,11 +2,12 @@
 
 #include "frame/loadAd.hpp"
 
+#include "engine/Node.hpp"
+#include "engine/ParticleSystem.hpp"
+
 #include <array>
 
 namespace engine {
-class Node;
-class ParticleSystem;
 class Scene;
 class Sprite;
 class Timeline;
@@ -34,7 +35,8 @@ public:
 private:
     void play();
 
-    engine::Node* menuRoot = nullptr;
+    // Built in init, added in onEnter, which may come frames later.
+    engine::Retained<engine::Node> menuRoot;
     engine::Timeline* menuTimeline = nullptr;
     engine::Node* playButton = nullptr;
     engine::Node* moreFunButton = nullptr;
@@ -45,8 +47,8 @@ private:
     std::array<engine::Node*, 2> girlNodes{};
     std::array<engine::Timeline*, 2> girlBreathTimelines{};
     std::array<engine::Timeline*, 2> girlAnimTimelines{};
-    engine::ParticleSystem* heartEffect = nullptr;
-    engine::ParticleSystem* clickEffect = nullptr;
+    engine::Retained<engine::ParticleSystem> heartEffect;
+    engine::Retained<engine::ParticleSystem> clickEffect;
     engine::Sprite* bannerStrip = nullptr;
     mainAd* menuOverlay = nullptr;
     bool adShowing = false;

@@ -74,7 +74,8 @@ void mainAd::buildExitDialog() {
     exitOpen = false;
     auto keyboard = engine::KeyboardListener::create();
     keyboard->onKeyReleased = [this](engine::KeyCode code) { onKeyReleased(code); };
-    engine::Director::instance().eventDispatcher().addListenerWithFixedPriority(std::move(keyboard), kBackKeyPriority);
+    engine::Director::instance().eventDispatcher().addListenerWithFixedPriority(std::move(keyboard), kBackKeyPriority,
+                                                                                this);
 
     exitRoot = content::load("exitMenu.csb");
     exitRoot->setPosition(480, 320);

@@ -108,14 +108,17 @@ private:
 
 // Owns every listener. Listeners bound to a node are asked in drawing order, the node drawn
 // on top first, and only while the node is on the stage; fixed-priority listeners are asked
-// by priority (below 0 before the node-bound ones, above 0 after them).
+// by priority (below 0 before the node-bound ones, above 0 after them). A fixed-priority
+// listener may have an owner node: it then hears only while the owner is on the stage and
+// goes when the owner is freed, so its captures never outlive what they point at.
 class EventDispatcher {
 public:
     EventDispatcher();
     ~EventDispatcher();
 
     EventListener* addListenerWithSceneGraphPriority(std::unique_ptr<EventListener> listener, Node* node);
-    EventListener* addListenerWithFixedPriority(std::unique_ptr<EventListener> listener, int priority);
+    EventListener* addListenerWithFixedPriority(std::unique_ptr<EventListener> listener, int priority,
+                                                Node* owner = nullptr);
     void removeListener(EventListener* listener);
     void removeListenersForNode(Node* node);
     void removeAllListeners();
@@ -146,7 +149,7 @@ public:
 private:
     struct Entry;
     enum class Phase { Moved, Ended, Cancelled };
-    EventListener* add(std::unique_ptr<EventListener> listener, Node* node, int priority);
+    EventListener* add(std::unique_ptr<EventListener> listener, Node* node, int priority, Node* owner);
     // Live listeners of a type in asking order: fixed below 0, node-bound top-most first, fixed above.
     std::vector<Entry*> orderFor(EventListener::Type type);
     bool deliverable(const Entry* e) const;

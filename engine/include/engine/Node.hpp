@@ -2,6 +2,7 @@
 
 #include "engine/Types.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,17 +23,34 @@ using ActionPtr = std::unique_ptr<Action>;
 // A node of the scene graph. The graph owns its nodes: a parent owns its children, the
 // director owns the running scene, and a node that has no parent yet (just made by a
 // factory, or just removed) is held by the autorelease pool and freed at the end of the
-// frame unless it is added somewhere first. Everything else holds plain, non-owning pointers.
+// frame unless it is added somewhere first. A node built one frame and added on a later one
+// must be kept with retain() (or a Retained handle) meanwhile. Everything else holds plain,
+// non-owning pointers.
 class Node {
 public:
     static Node* create();
     virtual ~Node();
+
+    // Debug builds poison the memory of freed nodes and hold it back a while, so that a node
+    // used after the pool freed it fails loudly instead of reading a newer node.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
     // Called by factories after construction; false means the object is deleted.
     virtual bool init() { return true; }
+
+    // --- keeping a node across frames ---
+    // While retained, a node is freed neither by the pool nor with its parent (it just loses
+    // the parent). Every retain() needs its release(); a released node that then has no
+    // parent is freed at the end of the frame.
+    void retain() { ++holds_; }
+    void release();
+    int retainCount() const { return holds_; }
+    // False once the node was destroyed (meaningful only while its memory is poisoned).
+    bool isAlive() const { return alive_ == kAliveMark; }
 
     // --- tree ---
     void addChild(Node* child);
@@ -145,6 +163,10 @@ protected:
 private:
     friend class Director;
     friend class Scheduler;
+    static constexpr std::uint32_t kAliveMark = 0x4e6f6465; // "Node"
+    std::uint32_t alive_ = kAliveMark;
+    int holds_ = 0;
+
     void sortChildren() const;
     void updateComponents(float dt);
     void detachChild(Node* child);
@@ -176,6 +198,54 @@ private:
 
 // Hands a freshly made node to the autorelease pool (what factories do).
 void autorelease(Node* node);
+
+// Ends the run with a clear line when a node is used after it was freed.
+void requireAlive(const Node* node, const char* what);
+
+// Keeps a node alive for as long as the handle holds it (a retain that the handle's end
+// releases). Converts to the plain pointer, so it passes wherever a node does.
+template <class T>
+class Retained {
+public:
+    Retained() = default;
+    Retained(T* node) : node_(node) {
+        if (node_) node_->retain();
+    }
+    Retained(const Retained& other) : Retained(other.node_) {}
+    Retained(Retained&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+    Retained& operator=(const Retained& other) {
+        if (this != &other) *this = other.node_;
+        return *this;
+    }
+    Retained& operator=(Retained&& other) noexcept {
+        if (this != &other) {
+            reset();
+            node_ = other.node_;
+            other.node_ = nullptr;
+        }
+        return *this;
+    }
+    Retained& operator=(T* node) {
+        if (node) node->retain();
+        reset();
+        node_ = node;
+        return *this;
+    }
+    ~Retained() { reset(); }
+
+    void reset() {
+        if (T* n = node_) {
+            node_ = nullptr;
+            n->release();
+        }
+    }
+    T* get() const { return node_; }
+    T* operator->() const { return node_; }
+    operator T*() const { return node_; }
+
+private:
+    T* node_ = nullptr;
+};
 
 // The usual factory body: construct, init, autorelease; delete and return null on failure.
 template <class T, class... Args>

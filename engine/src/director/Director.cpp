@@ -54,7 +54,7 @@ Director::~Director() {
     // At exit the platform's renderer may be gone already: textures must not go back to it.
     render::setRenderer(nullptr);
     Impl& s = *impl_;
-    for (Node* n : {static_cast<Node*>(s.leaving), static_cast<Node*>(s.running), s.overlay}) delete n;
+    for (Node* n : {static_cast<Node*>(s.leaving), static_cast<Node*>(s.running), s.overlay}) letGo(n);
     s.leaving = s.running = nullptr;
     s.overlay = nullptr;
     AutoreleasePool::instance().drain();
@@ -108,6 +108,7 @@ void leave(Scene* scene) {
 } // namespace
 
 void Director::runWithScene(Scene* scene) {
+    requireAlive(scene, "runWithScene");
     if (!scene) {
         logError("runWithScene: null scene");
         return;
@@ -124,6 +125,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene, float seconds) {
     Impl& s = *impl_;
+    requireAlive(scene, "replaceScene");
     if (!scene) {
         logError("replaceScene: null scene");
         return;
@@ -177,6 +179,7 @@ bool Director::isInTransition() const { return impl_->leaving != nullptr; }
 
 void Director::setOverlay(Node* node) {
     Impl& s = *impl_;
+    requireAlive(node, "setOverlay");
     if (node == s.overlay) return;
     if (node && node->parent()) {
         logError("setOverlay: the node is already in a tree");
@@ -275,7 +278,7 @@ void Director::reset() {
     s.overlay = nullptr;
     for (Node* n : nodes)
         if (n && n->isRunning()) n->onExit();
-    for (Node* n : nodes) delete n;
+    for (Node* n : nodes) letGo(n);
     AutoreleasePool::instance().drain();
     ActionManager::instance().clear();
     Scheduler::instance().clear();

@@ -15,7 +15,8 @@ Vec2 Touch::location() const { return Director::instance().convertToGL(view_); }
 
 struct EventDispatcher::Entry {
     std::unique_ptr<EventListener> listener;
-    Node* node = nullptr; // null for fixed priority
+    Node* node = nullptr;  // null for fixed priority
+    Node* owner = nullptr; // a fixed-priority listener's node, if it has one
     int priority = 0;
     std::uint64_t order = 0;
     bool dead = false;
@@ -25,11 +26,13 @@ EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() = default;
 
-EventListener* EventDispatcher::add(std::unique_ptr<EventListener> listener, Node* node, int priority) {
+EventListener* EventDispatcher::add(std::unique_ptr<EventListener> listener, Node* node, int priority,
+                                    Node* owner) {
     EventListener* raw = listener.get();
     auto e = std::make_unique<Entry>();
     e->listener = std::move(listener);
     e->node = node;
+    e->owner = owner;
     e->priority = priority;
     e->order = ++order_;
     entries_.push_back(std::move(e));
@@ -42,16 +45,16 @@ EventListener* EventDispatcher::addListenerWithSceneGraphPriority(std::unique_pt
         logError("addListenerWithSceneGraphPriority: %s", listener ? "null node" : "null listener");
         return nullptr;
     }
-    return add(std::move(listener), node, 0);
+    return add(std::move(listener), node, 0, nullptr);
 }
 
-EventListener* EventDispatcher::addListenerWithFixedPriority(std::unique_ptr<EventListener> listener,
-                                                             int priority) {
+EventListener* EventDispatcher::addListenerWithFixedPriority(std::unique_ptr<EventListener> listener, int priority,
+                                                             Node* owner) {
     if (!listener) {
         logError("addListenerWithFixedPriority: null listener");
         return nullptr;
     }
-    return add(std::move(listener), nullptr, priority);
+    return add(std::move(listener), nullptr, priority, owner);
 }
 
 void EventDispatcher::removeListener(EventListener* listener) {
@@ -63,9 +66,9 @@ void EventDispatcher::removeListenersForNode(Node* node) {
     if (!node) return;
     bool any = false;
     for (auto& e : entries_) {
-        if (e->node == node) {
+        if (e->node == node || e->owner == node) {
             e->dead = true;
-            e->node = nullptr;
+            e->node = e->owner = nullptr;
             any = true;
         }
     }
@@ -91,8 +94,9 @@ EventDispatcher::Entry* EventDispatcher::entryOf(const EventListener* listener) 
 
 bool EventDispatcher::deliverable(const Entry* e) const {
     if (e->dead || !e->listener->isEnabled()) return false;
-    // Node-bound listeners hear only while their node is on the stage.
-    return !e->node || e->node->isRunning();
+    // Node-bound and owned listeners hear only while their node is on the stage.
+    const Node* n = e->node ? e->node : e->owner;
+    return !n || n->isRunning();
 }
 
 std::vector<EventDispatcher::Entry*> EventDispatcher::orderFor(EventListener::Type type) {

@@ -28,14 +28,33 @@ bool AutoreleasePool::contains(const Node* node) const {
 }
 
 void AutoreleasePool::drain() {
-    // Destructors may hand further nodes to the pool; keep going until it stays empty.
-    while (!nodes_.empty()) {
+    // Destructors may hand further nodes to the pool, and may let go of retained ones; keep
+    // going until nothing more is freed. Retained nodes stay for a later frame.
+    std::vector<Node*> kept;
+    for (;;) {
         std::vector<Node*> batch;
         batch.swap(nodes_);
-        for (Node* node : batch) delete node;
+        std::erase_if(kept, [&](Node* node) {
+            if (node->retainCount() > 0) return false;
+            batch.push_back(node);
+            return true;
+        });
+        if (batch.empty()) break;
+        for (Node* node : batch) {
+            if (node->parent()) continue; // claimed by a destructor meanwhile
+            if (node->retainCount() > 0) kept.push_back(node);
+            else delete node;
+        }
     }
+    nodes_ = std::move(kept);
 }
 
 void autorelease(Node* node) { AutoreleasePool::instance().add(node); }
+
+void letGo(Node* node) {
+    if (!node) return;
+    if (node->retainCount() > 0) autorelease(node);
+    else delete node;
+}
 
 } // namespace engine

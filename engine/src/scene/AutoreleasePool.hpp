@@ -7,7 +7,7 @@ namespace engine {
 class Node;
 
 // Holds nodes that nothing owns yet (fresh from a factory, or just removed from the tree)
-// until the end of the frame, when the ones still unclaimed are freed.
+// until the end of the frame, when the ones still unclaimed and not retained are freed.
 class AutoreleasePool {
 public:
     static AutoreleasePool& instance();
@@ -22,5 +22,8 @@ public:
 private:
     std::vector<Node*> nodes_;
 };
+
+// A node that lost its parent or its owner: freed now, or kept in the pool while retained.
+void letGo(Node* node);
 
 } // namespace engine

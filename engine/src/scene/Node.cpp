@@ -11,6 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <new>
 #include <numbers>
 
 namespace engine {
@@ -21,7 +25,43 @@ std::uint64_t gArrival = 0;
 
 constexpr std::string_view kUpdateKey = "\x01update";
 
+#if defined(HEARTMEND_POISON_NODES)
+// Freed node memory waits here, filled with 0xDD, before it goes back to the heap: a stale
+// pointer then finds a dead mark and a broken vtable rather than a newer node.
+constexpr std::size_t kQuarantined = 4096;
+std::deque<void*>& quarantine() {
+    static auto* q = new std::deque<void*>(); // never destroyed: nodes are freed during exit
+    return *q;
+}
+#endif
+
 } // namespace
+
+void* Node::operator new(std::size_t size) { return ::operator new(size); }
+
+void Node::operator delete(void* p, std::size_t size) noexcept {
+#if defined(HEARTMEND_POISON_NODES)
+    if (!p) return;
+    std::memset(p, 0xDD, size);
+    auto& q = quarantine();
+    q.push_back(p);
+    if (q.size() > kQuarantined) {
+        ::operator delete(q.front());
+        q.pop_front();
+    }
+#else
+    (void)size;
+    ::operator delete(p);
+#endif
+}
+
+void requireAlive(const Node* node, const char* what) {
+    if (!node || node->isAlive()) return;
+    logError("%s: a node was used after it was freed (a node that has no parent at the end of "
+             "its frame is freed; retain() keeps it)",
+             what);
+    std::abort();
+}
 
 Node::Node() = default;
 
@@ -42,8 +82,20 @@ Node::~Node() {
     children.swap(children_);
     for (Node* child : children) {
         child->parent_ = nullptr;
-        delete child;
+        // A kept child outlives its parent, off the stage.
+        if (child->retainCount() > 0 && child->running_) child->onExit();
+        letGo(child);
     }
+    alive_ = 0;
+}
+
+void Node::release() {
+    if (holds_ <= 0) {
+        logError("release: node '%s' is not retained", name_.c_str());
+        return;
+    }
+    // Nothing else to do: a node without a parent is in the pool, which frees it once unheld.
+    --holds_;
 }
 
 // --- tree ---
@@ -61,6 +113,8 @@ void Node::addChild(Node* child, int localZ, std::string_view name) {
 }
 
 void Node::addChild(Node* child, int localZ) {
+    requireAlive(this, "addChild");
+    requireAlive(child, "addChild");
     if (!child) {
         logError("addChild: null child for node '%s'", name_.c_str());
         return;
@@ -197,6 +251,7 @@ Rect Node::boundingBox() const {
 // --- actions and timers ---
 
 Action* Node::runAction(ActionPtr action) {
+    requireAlive(this, "runAction");
     if (!action) {
         logError("runAction: null action on node '%s'", name_.c_str());
         return nullptr;

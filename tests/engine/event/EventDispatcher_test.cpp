@@ -214,3 +214,37 @@ TEST_F(Dispatch, TheOverlayIsAskedBeforeTheScene) {
 }
 
 } // namespace
+
+// A fixed-priority listener with an owner keeps its place among the fixed ones, hears only
+// while the owner is on the stage, and goes when the owner is freed: its captures may point
+// at the owner.
+TEST_F(Dispatch, AnOwnedFixedListenerLivesAndHearsWithItsOwner) {
+    Layer* layer = stage();
+    Node* owner = child(layer);
+    std::vector<std::string> heard;
+    auto owned = KeyboardListener::create();
+    owned->onKeyPressed = [&heard, owner](KeyCode) { heard.push_back("owned " + std::to_string(owner->tag())); };
+    events().addListenerWithFixedPriority(std::move(owned), 2, owner);
+    auto plain = KeyboardListener::create();
+    plain->onKeyPressed = [&heard](KeyCode) { heard.push_back("plain"); };
+    events().addListenerWithFixedPriority(std::move(plain), 1);
+    owner->setTag(7);
+
+    events().keyPressed(KeyCode::Back);
+    EXPECT_EQ(heard, (std::vector<std::string>{"plain", "owned 7"}));
+
+    heard.clear();
+    owner->retain();
+    frame([&] {
+        owner->removeFromParent();
+        events().keyPressed(KeyCode::Back); // off the stage, not yet freed
+    });
+    EXPECT_EQ(heard, std::vector<std::string>{"plain"});
+    EXPECT_EQ(events().listenerCount(), 2u);
+    owner->release();
+    frame();
+    EXPECT_EQ(events().listenerCount(), 1u);
+    heard.clear();
+    events().keyPressed(KeyCode::Back);
+    EXPECT_EQ(heard, std::vector<std::string>{"plain"});
+}

@@ -14,6 +14,14 @@
 using namespace engine;
 using enginetest::EngineTest;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FREED_MEMORY_WATCHED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FREED_MEMORY_WATCHED 1
+#endif
+#endif
+
 namespace {
 
 using NodeTest = EngineTest;
@@ -202,6 +210,102 @@ TEST_F(NodeTest, ThePoolFreesWhatNobodyTookAtTheEndOfTheFrame) {
     EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
     director().reset();
     EXPECT_EQ(Tracked::alive, 0);
+}
+
+// retain() keeps a node over any number of frames, with or without a parent, and across a
+// director reset; release() hands it back, and the frame it ends in frees it.
+TEST_F(NodeTest, ARetainedNodeOutlivesItsFrameItsParentAndAReset) {
+    Tracked::alive = 0;
+    Layer* layer = stage();
+
+    Tracked* early = Tracked::create();
+    early->retain();
+    frames(3);
+    EXPECT_EQ(Tracked::alive, 1);
+    layer->addChild(early); // built frames ago, added now
+    early->release();
+    frame();
+    EXPECT_EQ(early->parent(), layer);
+
+    // Its parent goes; the kept child stays, off the stage and without a parent.
+    Node* box = Node::create();
+    layer->addChild(box);
+    Tracked* inBox = Tracked::create();
+    box->addChild(inBox);
+    inBox->retain();
+    frame([&] { box->removeFromParent(); });
+    EXPECT_EQ(Tracked::alive, 2);
+    EXPECT_EQ(inBox->parent(), nullptr);
+    EXPECT_FALSE(inBox->isRunning());
+    inBox->release();
+    frame();
+    EXPECT_EQ(Tracked::alive, 1);
+
+    // A scene someone keeps survives the reset that stops it.
+    Scene* kept = Scene::create();
+    kept->retain();
+    Tracked* onKept = Tracked::create();
+    kept->addChild(onKept);
+    director().runWithScene(kept);
+    director().reset();
+    EXPECT_EQ(Tracked::alive, 1);
+    EXPECT_FALSE(kept->isRunning());
+    kept->release();
+    frame();
+    EXPECT_EQ(Tracked::alive, 0);
+}
+
+// The handle: copies hold too, a move passes the hold on, and the last one to go lets go.
+TEST_F(NodeTest, RetainedHandlesHoldUntilTheLastOneGoes) {
+    Tracked::alive = 0;
+    Tracked* n = Tracked::create();
+    {
+        Retained<Tracked> a = n;
+        {
+            Retained<Tracked> b = a;
+            Retained<Tracked> c = std::move(b);
+            EXPECT_EQ(n->retainCount(), 2);
+            EXPECT_EQ(b.get(), nullptr);
+            Retained<Tracked>& same = c;
+            c = same; // assigning itself keeps the hold
+            EXPECT_EQ(n->retainCount(), 2);
+        }
+        frame();
+        EXPECT_EQ(Tracked::alive, 1);
+        EXPECT_EQ(n->retainCount(), 1);
+        a = a.get();
+        EXPECT_EQ(n->retainCount(), 1);
+    }
+    frame();
+    EXPECT_EQ(Tracked::alive, 0);
+}
+
+// A release without a retain is an error, not a free.
+TEST_F(NodeTest, AnUnmatchedReleaseIsRefused) {
+    Layer* layer = stage();
+    Node* n = Node::create();
+    layer->addChild(n);
+    n->release();
+    frame();
+    EXPECT_EQ(n->retainCount(), 0);
+    EXPECT_EQ(n->parent(), layer);
+}
+
+// Adding a node the pool already freed dies with a clear line: in Debug builds the freed
+// memory is poisoned, under the sanitizers they report it.
+TEST_F(NodeTest, ANodeUsedAfterThePoolFreedItFailsLoudly) {
+#if !defined(HEARTMEND_POISON_NODES) && !defined(FREED_MEMORY_WATCHED)
+    GTEST_SKIP() << "freed nodes are neither poisoned nor watched in this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Layer* layer = stage();
+            Node* early = Node::create();
+            frame();
+            layer->addChild(early);
+        },
+        "used after it was freed|use-after-free|invalid vptr");
 }
 
 TEST_F(NodeTest, RemovingItselfInsideItsOwnCallbackIsSafe) {
