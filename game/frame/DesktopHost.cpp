@@ -1,5 +1,9 @@
 #include "frame/DesktopHost.hpp"
 
+#include "frame/BannerFit.hpp"
+#include "frame/BridgeCodec.hpp"
+#include "frame/Photos.hpp"
+
 #include "engine/Action.hpp"
 #include "engine/Director.hpp"
 #include "engine/Files.hpp"
@@ -8,19 +12,9 @@
 #include "engine/ProgressBar.hpp"
 #include "engine/Sprite.hpp"
 
-#include <jansson.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -39,32 +33,6 @@ public:
     static HostRoot* create() { return engine::makeNode<HostRoot>(); }
     ~HostRoot() override { DesktopHost::dropWith(this); }
 };
-
-std::string messageName(const std::string& text) {
-    json_t* root = json_loadb(text.data(), text.size(), 0, nullptr);
-    std::string name;
-    if (json_t* n = root ? json_object_get(root, "calling_method_name") : nullptr; json_is_string(n)) {
-        name = json_string_value(n);
-    }
-    json_decref(root);
-    return name;
-}
-
-std::string picturesFolder() {
-    if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && *dir) return dir;
-    const char* home = std::getenv("HOME");
-    std::string base = home && *home ? home : ".";
-    // The desktop's own setting, when it names one.
-    std::ifstream dirs(base + "/.config/user-dirs.dirs");
-    for (std::string line; std::getline(dirs, line);) {
-        const std::string key = "XDG_PICTURES_DIR=\"";
-        if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
-        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.rfind("$HOME", 0) == 0) value = base + value.substr(5);
-        if (!value.empty()) return value;
-    }
-    return base + "/Pictures";
-}
 
 engine::Sprite* fullScreen(engine::Node* root, const char* picture, int z) {
     auto* s = engine::Sprite::create(picture);
@@ -142,22 +110,20 @@ void DesktopHost::build() {
 }
 
 void DesktopHost::answer(const std::string& name, const std::string& bundleId) {
-    json_t* message = json_pack("{s:s, s:{s:s}}", "calling_method_name", name.c_str(), "calling_method_params",
-                                "bundleid", bundleId.c_str());
-    char* text = json_dumps(message, JSON_COMPACT | JSON_ENSURE_ASCII | JSON_PRESERVE_ORDER);
-    if (text) engine::host::post(text);
-    std::free(text);
-    json_decref(message);
+    BridgeValue params = BridgeValue::dictionary();
+    params.set("bundleid", BridgeValue::string(bundleId));
+    if (std::string text = bridge::encode(name, &params); !text.empty()) engine::host::post(std::move(text));
 }
 
 void DesktopHost::receive(const std::string& text) {
-    std::string name = messageName(text);
+    std::optional<bridge::Incoming> message = bridge::decode(text);
+    const std::string name = message ? message->method() : std::string();
     if (name == "loadAdMobBanner") {
         auto& director = engine::Director::instance();
         float deviceHeight = director.view() ? director.view()->frameSize().height : 640.f;
-        int height = int(std::lround(deviceHeight * kBannerShare));
+        bannerHeight_ = int(std::lround(deviceHeight * kBannerShare));
         bannerLoaded_ = true;
-        answer("returnFromBanner", std::to_string(height));
+        answer("returnFromBanner", std::to_string(bannerHeight_));
     } else if (name == "showAd") {
         showBanner(bannerLoaded_);
     } else if (name == "hideAd") {
@@ -167,7 +133,8 @@ void DesktopHost::receive(const std::string& text) {
     } else if (name == "callUnityAd10" || name == "callUnityAd20" || name == "callUnityAd30") {
         playVideo(std::atoi(name.c_str() + std::string("callUnityAd").size()));
     } else if (name == "savePhoto") {
-        lastPhoto_ = savePhoto(engine::Files::instance().writablePath() + "GalleryImageName.png", picturesFolder());
+        lastPhoto_ = photos::save(engine::Files::instance().writablePath() + "GalleryImageName.png",
+                                  photos::picturesFolder());
         if (!lastPhoto_.empty()) {
             engine::log("photo saved to %s", lastPhoto_.c_str());
             toast_->setVisible(true);
@@ -181,10 +148,7 @@ void DesktopHost::receive(const std::string& text) {
 void DesktopHost::showBanner(bool show) {
     if (show) {
         // The banner fills the strip the squeezed screen leaves free at the top.
-        auto& director = engine::Director::instance();
-        float scaleY = director.view() ? director.view()->scaleY() : 1.f;
-        float deviceHeight = director.view() ? director.view()->frameSize().height : 640.f;
-        float strip = std::round(deviceHeight * kBannerShare) / scaleY;
+        const float strip = bannerFit(bannerHeight_).strip;
         banner_->setScale(960.f / banner_->contentSize().width, strip / banner_->contentSize().height);
     }
     banner_->setVisible(show);
@@ -236,40 +200,4 @@ bool DesktopHost::touchBegan(engine::Vec2 world) {
     if (!isShowingFullScreen()) return false;
     if (interstitial_->isVisible() || close_->boundingBox().containsPoint(world)) closeFullScreen(false);
     return true;
-}
-
-std::string DesktopHost::savePhoto(const std::string& source, const std::string& folder) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        engine::logError("savePhoto: no picture at %s", source.c_str());
-        return {};
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    char stamp[32];
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    // A new name every time: never overwrite a photo the player already has.
-    for (int n = 1; n < 1000; ++n) {
-        std::string path = folder + "/Heartmend-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            engine::logError("savePhoto: cannot write %s", path.c_str());
-            return {};
-        }
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
-        ok = (::close(fd) == 0) && ok;
-        if (!ok) {
-            ::unlink(path.c_str());
-            engine::logError("savePhoto: cannot write %s", path.c_str());
-            return {};
-        }
-        return path;
-    }
-    engine::logError("savePhoto: no free name in %s", folder.c_str());
-    return {};
 }

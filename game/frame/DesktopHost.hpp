@@ -12,7 +12,8 @@ class Sprite;
 
 // Plays the phone host's part in the desktop window, behind the same messages: a sample
 // banner, sample interstitials, sample rewarded videos, and saving photos to the pictures
-// folder. Everything it shows is marked as a sample.
+// folder (frame/Photos). Everything it shows is marked as a sample. It reads and writes the
+// messages with the game's own codec (frame/BridgeCodec).
 class DesktopHost {
 public:
     // Installs the host for this run (window only).
@@ -29,7 +30,6 @@ public:
 
     // Where the last photo went, empty when none was saved.
     const std::string& lastSavedPhoto() const { return lastPhoto_; }
-    static std::string savePhoto(const std::string& source, const std::string& folder);
 
 private:
     DesktopHost();
@@ -51,6 +51,7 @@ private:
     engine::Sprite* toast_ = nullptr;
     int videoCode_ = 0;
     float videoLeft_ = 0.f;
+    int bannerHeight_ = 0; // device pixels, as answered to the game
     bool bannerLoaded_ = false;
     std::string lastPhoto_;
 };

@@ -1,5 +1,7 @@
 #include "frame/NDKHelper.hpp"
 
+#include "frame/BannerFit.hpp"
+#include "frame/BridgeCodec.hpp"
 #include "frame/SettingsKeys.hpp"
 
 #include "engine/Director.hpp"
@@ -10,7 +12,6 @@
 #include <jansson.h>
 
 #include <climits>
-#include <cstdlib>
 #include <optional>
 
 std::vector<NDKCallbackNode> NDKHelper::selectorList;
@@ -59,11 +60,8 @@ void handleBanner(json_t* params) {
     auto& settings = engine::Settings::instance();
     settings.setInt(keys::adData, *height);
     settings.setBool(keys::scaleY, true);
-    auto& director = engine::Director::instance();
-    int deviceHeight = director.view()
-        ? static_cast<int>(director.view()->scaleY() * director.visibleSize().height) : 0;
-    float scale = deviceHeight > 0 ? 1.f - float(*height) / float(deviceHeight) : 1.f;
-    engine::log("banner height %d, device height %d, scale %f", *height, deviceHeight, scale);
+    const BannerFit fit = bannerFit(*height);
+    engine::log("banner height %d, device height %d, scale %f", *height, fit.deviceHeight, fit.scale);
     SendMessageWithParams("hideAd", nullptr);
 }
 
@@ -86,30 +84,7 @@ void NDKHelper::RemoveSelectorsInGroup(const std::string& group) {
     }
 }
 
-json_t* NDKHelper::GetJsonFromObject(const BridgeValue* value) {
-    if (!value) return nullptr;
-    switch (value->kind()) {
-    case BridgeValue::Kind::String:
-        return json_stringn(value->text().data(), value->text().size());
-    case BridgeValue::Kind::Array: {
-        json_t* array = json_array();
-        for (const BridgeValue& item : value->items()) {
-            if (json_t* j = GetJsonFromObject(&item)) json_array_append_new(array, j);
-        }
-        return array;
-    }
-    case BridgeValue::Kind::Dictionary: {
-        json_t* object = json_object();
-        for (const auto& [key, member] : value->members()) {
-            if (json_t* j = GetJsonFromObject(&member)) json_object_set_new(object, key.c_str(), j);
-        }
-        return object;
-    }
-    case BridgeValue::Kind::Other:
-        break;
-    }
-    return nullptr;
-}
+json_t* NDKHelper::GetJsonFromObject(const BridgeValue* value) { return bridge::toJson(value); }
 
 void NDKHelper::HandleMessage(json_t* name, json_t* params) {
     if (!json_is_string(name)) return;
@@ -123,14 +98,7 @@ void NDKHelper::HandleMessage(json_t* name, json_t* params) {
 }
 
 std::string EncodeBridgeMessage(const std::string& name, const BridgeValue* params) {
-    json_t* message = json_object();
-    json_object_set_new(message, "calling_method_name", json_stringn(name.data(), name.size()));
-    if (json_t* p = NDKHelper::GetJsonFromObject(params)) json_object_set_new(message, "calling_method_params", p);
-    char* encoded = json_dumps(message, JSON_COMPACT | JSON_ENSURE_ASCII | JSON_PRESERVE_ORDER);
-    std::string text = encoded ? encoded : "";
-    std::free(encoded);
-    json_decref(message);
-    return text;
+    return bridge::encode(name, params);
 }
 
 void SendMessageWithParams(const std::string& name, const BridgeValue* params) {
@@ -141,16 +109,14 @@ void SendMessageWithParams(const std::string& name, const BridgeValue* params) {
 }
 
 void CPPNativeCallHandler(const std::string& text) {
-    json_error_t error;
-    json_t* root = json_loadb(text.data(), text.size(), 0, &error);
-    if (!root) {
-        engine::logError("error: on line %d: %s", error.line, error.text);
+    int line = 0;
+    std::string error;
+    std::optional<bridge::Incoming> message = bridge::decode(text, &line, &error);
+    if (!message) {
+        engine::logError("error: on line %d: %s", line, error.c_str());
         return;
     }
-    json_t* name = json_is_object(root) ? json_object_get(root, "calling_method_name") : nullptr;
-    json_t* params = json_is_object(root) ? json_object_get(root, "calling_method_params") : nullptr;
-    NDKHelper::HandleMessage(name, params);
-    json_decref(root);
+    NDKHelper::HandleMessage(message->name(), message->params());
 }
 
 void InstallBridge() { engine::host::setReceiver(CPPNativeCallHandler); }

@@ -1,5 +1,6 @@
 #include "frame/loadBanner.hpp"
 
+#include "frame/BannerFit.hpp"
 #include "frame/NDKHelper.hpp"
 #include "frame/SettingsKeys.hpp"
 
@@ -30,16 +31,13 @@ void loadBanner::setSceneScale(engine::Layer* layer) {
     bool allowed = settings.getBool(keys::bannerAllowed, false);
     if (bannerKnown) {
         SendMessageWithParams("showAd", nullptr);
-        auto& director = engine::Director::instance();
-        int deviceHeight = director.view()
-            ? static_cast<int>(director.view()->scaleY() * director.visibleSize().height) : 0;
         int banner = settings.getInt(keys::adData, 0);
-        float scale = deviceHeight > 0 ? 1.f - float(banner) / float(deviceHeight) : 1.f;
-        engine::log("banner height %d, device height %d, scale %f", banner, deviceHeight, scale);
+        const BannerFit fit = bannerFit(banner);
+        engine::log("banner height %d, device height %d, scale %f", banner, fit.deviceHeight, fit.scale);
         if (!layer) return;
         // Shrinks towards the bottom edge, leaving the banner's strip free at the top.
         layer->setAnchorPoint({0, 0});
-        layer->setScaleY(scale);
+        layer->setScaleY(fit.scale);
     } else if (allowed) {
         bannerLayer = layer;
         setScale();

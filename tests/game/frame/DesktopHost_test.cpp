@@ -2,6 +2,7 @@
 
 #include "frame/DesktopHost.hpp"
 #include "frame/NDKHelper.hpp"
+#include "frame/Photos.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
@@ -56,6 +57,26 @@ TEST_F(DesktopHostTest, BannerIsAnsweredAndShownOnlyWhileAsked) {
     EXPECT_FALSE(banner->isVisible());
 }
 
+// The banner drawn covers exactly the device pixels it was answered with, at any window size.
+TEST_F(DesktopHostTest, TheDrawnBannerIsAsTallAsTheAnsweredOne) {
+    for (engine::Size frameSize : {engine::Size{960, 640}, engine::Size{1280, 800}, engine::Size{1920, 1080}}) {
+        director().view()->setFrameSize(frameSize);
+        std::size_t from = received().size();
+        SendMessageWithParams("loadAdMobBanner", nullptr);
+        frame();
+        ASSERT_EQ(received().size(), from + 1);
+        const std::string answer = received().back();
+        const std::size_t at = answer.find("\"bundleid\":\"");
+        ASSERT_NE(at, std::string::npos) << answer;
+        const int answered = std::atoi(answer.c_str() + at + 12);
+        SendMessageWithParams("showAd", nullptr);
+        engine::Node* banner = overlayChild("host/banner.png");
+        ASSERT_NE(banner, nullptr);
+        const float bottomInPixels = banner->boundingBox().minY() * director().view()->scaleY();
+        EXPECT_NEAR(frameSize.height - bottomInPixels, float(answered), 0.01f) << frameSize.height;
+    }
+}
+
 TEST_F(DesktopHostTest, VideoWatchedToTheEndUnlocksItsChapter) {
     SendMessageWithParams("callUnityAd30", nullptr);
     EXPECT_TRUE(host->isShowingFullScreen());
@@ -106,8 +127,8 @@ TEST(DesktopHostPhoto, SavesUnderANewNameEveryTime) {
     const std::string source = dir.file("GalleryImageName.png");
     std::ofstream(source, std::ios::binary) << "picture bytes";
     const std::string folder = dir.file("Pictures/sub");
-    std::string first = DesktopHost::savePhoto(source, folder);
-    std::string second = DesktopHost::savePhoto(source, folder);
+    std::string first = photos::save(source, folder);
+    std::string second = photos::save(source, folder);
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     EXPECT_NE(first, second);
@@ -116,7 +137,7 @@ TEST(DesktopHostPhoto, SavesUnderANewNameEveryTime) {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(bytes, "picture bytes") << p;
     }
-    EXPECT_TRUE(DesktopHost::savePhoto(dir.file("missing.png"), folder).empty());
+    EXPECT_TRUE(photos::save(dir.file("missing.png"), folder).empty());
 }
 
 } // namespace

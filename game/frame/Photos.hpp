@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Where the desktop host puts the player's photos, and how it copies one there.
+namespace photos {
+
+// $XDG_PICTURES_DIR, else the desktop's own setting in ~/.config/user-dirs.dirs, else ~/Pictures.
+std::string picturesFolder();
+
+// Copies the picture at `source` into `folder` (made when missing) under a new name, never
+// over an existing file. Returns the new path, or empty (with an error line) on failure.
+std::string save(const std::string& source, const std::string& folder);
+
+} // namespace photos
