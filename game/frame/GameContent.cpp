@@ -11,6 +11,7 @@ int check() {
     requireBreakUp(names);
     requireMakeUp(names);
     requireHotel(names);
+    requireClassRoom(names);
     return engine::checkContent(names);
 }
 

@@ -13,6 +13,7 @@ void requireNavigation(std::vector<std::string>& names);
 void requireBreakUp(std::vector<std::string>& names);
 void requireMakeUp(std::vector<std::string>& names);
 void requireHotel(std::vector<std::string>& names);
+void requireClassRoom(std::vector<std::string>& names);
 
 // Everything; returns the process exit status of the check.
 int check();

@@ -385,7 +385,8 @@ def speech(s, name, lines, tip, width=380, height=118, tail="left", size=24, z=3
     """A speech bubble sprite anchored at its tail's tip, so it grows out of the speaker;
     hidden at scale 0 until a popup animation brings it in."""
     svg = bubble(width, height, lines, tail, L.WHITE, size)
-    anchor = [(0.22 * svg.width - 22) / svg.width, 6.0 / svg.height]
+    tip_x = 0.22 * svg.width - 22 if tail == "left" else 0.78 * svg.width + 22
+    anchor = [tip_x / svg.width, 6.0 / svg.height]
     return sprite(name, s.picture(name, svg), tip, anchor=anchor, scale=0, visible=False, z=z)
 
 

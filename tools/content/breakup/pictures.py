@@ -126,20 +126,21 @@ def door_sign():
                    L.text(46, 31, "WC", 22, L.MINT_DEEP, None))
 
 
-def floor():
-    w, h = 960, Y.FLOOR_Y + 4
+def floor(rug=(400, 70, 300, 50, L.LILAC_LIGHT, L.LILAC), seed=11, floor_y=Y.FLOOR_Y):
+    """Wooden boards with a round rug (centre x, y, radii, fill, dashed rim) under the cast."""
+    w, h = 960, floor_y + 4
     svg = Svg(w, h)
     svg.add(L.rect(0, 0, w, h, 0, WOOD, None))
-    rnd = random.Random(11)
+    rnd = random.Random(seed)
     for y in range(0, h, 30):
         svg.add(L.path("M0 %d H%d" % (y, w), None, WOOD_DEEP, 2.5, opacity=0.6))
         x = rnd.randint(0, 120)
         while x < w:
             svg.add(L.path("M%d %d v30" % (x, y), None, WOOD_DEEP, 2, opacity=0.5))
             x += rnd.randint(140, 220)
-    # a round rug under the couple
-    svg.add(L.ellipse(400, 70, 300, 50, L.LILAC_LIGHT, L.OUTLINE, 3),
-            L.ellipse(400, 70, 270, 38, None, L.LILAC, 4, extra='stroke-dasharray="10 8"'))
+    x, y, rx, ry, fill, rim = rug
+    svg.add(L.ellipse(x, y, rx, ry, fill, L.OUTLINE, 3),
+            L.ellipse(x, y, rx - 30, ry - 12, None, rim, 4, extra='stroke-dasharray="10 8"'))
     return svg
 
 

@@ -1,0 +1,1 @@
+"""The classroom scene's content (see units/classroom.py)."""
