@@ -4,6 +4,7 @@
 #include "engine/scene/EngineTest.hpp"
 #include "game/TraceEvents.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,16 @@ struct ScriptRun {
     std::string trace;
     std::string output; // stdout and stderr
     std::vector<Event> events(const std::vector<std::string>& kinds = {}) const { return parseTrace(trace, kinds); }
+    // The events of a kind from the first switch to `scene` on.
+    std::vector<Event> fromScene(const std::string& scene, const std::string& kind) const {
+        std::vector<Event> out;
+        bool in = false;
+        for (const Event& e : events()) {
+            in = in || (e.ev == "scene" && e.name == scene);
+            if (in && e.ev == kind) out.push_back(e);
+        }
+        return out;
+    }
     // The events of a kind as "name", "file", "text" or "key=value" strings.
     std::vector<std::string> strings(const std::string& kind) const {
         std::vector<std::string> out;
@@ -55,6 +66,13 @@ inline ScriptRun runScript(const enginetest::TempDir& dir, const std::string& sc
     run.trace = enginetest::readFile(tracePath);
     run.output = enginetest::readFile(outPath);
     return run;
+}
+
+// Runs the script kept beside a test; its screenshots go to $HEARTMEND_SHOTS when that is set,
+// else into `dir`.
+inline ScriptRun runScriptBeside(const enginetest::TempDir& dir, const char* testFile, const std::string& name) {
+    const char* shots = std::getenv("HEARTMEND_SHOTS");
+    return runScript(dir, scriptBeside(testFile, name, shots && *shots ? shots : dir.path()));
 }
 
 } // namespace gametest

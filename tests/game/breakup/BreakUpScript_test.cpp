@@ -26,16 +26,7 @@ protected:
         run = gametest::runScript(dir, script);
         all = run.events();
     }
-    // The events of a kind from the switch to the breakup scene on.
-    std::vector<Event> inScene(const std::string& kind) const {
-        std::vector<Event> out;
-        bool in = false;
-        for (const Event& e : all) {
-            in = in || (e.ev == "scene" && e.name == "GamePlayScenceBreakUp");
-            if (in && e.ev == kind) out.push_back(e);
-        }
-        return out;
-    }
+    std::vector<Event> inScene(const std::string& kind) const { return run.fromScene("GamePlayScenceBreakUp", kind); }
 
     enginetest::TempDir dir;
     gametest::ScriptRun run;

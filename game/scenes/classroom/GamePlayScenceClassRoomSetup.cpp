@@ -1,0 +1,105 @@
+#include "scenes/classroom/GamePlayScenceClassRoom.hpp"
+
+#include "frame/Content.hpp"
+#include "scenes/StoryScenes.hpp"
+#include "story/Dialogue.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Timeline.hpp"
+
+namespace {
+
+const StorySetup kSetup{
+    .number = GamePlayScenceClassRoom::kNumber,
+    .mainFile = "classRoom.csb",
+    .home = {900, 550},
+    .next = {900, 410},
+    .sound = {900, 480},
+    .explosionFile = "particles/explosion2.plist",
+    .explosionZ = 5,
+    .touchSparkle = true,
+    .exitLayerZ = 100,
+};
+
+// Next leads on to the hotel once the video with code 10 has been watched.
+const story::Registration registered{{GamePlayScenceClassRoom::kNumber, "GamePlayScenceClassRoom",
+                                      &GamePlayScenceClassRoom::createScene, 6, "callUnityAd10",
+                                      UnlockFlags::Video10}};
+
+// The idle expressions swap this often, for the life of the scene.
+constexpr double kExpressionSwap = 5;
+
+} // namespace
+
+GamePlayScenceClassRoom::GamePlayScenceClassRoom() : StoryScene(kSetup) {}
+
+engine::Scene* GamePlayScenceClassRoom::createScene() {
+    auto* scene = engine::Scene::createWithPhysics();
+    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
+    return scene;
+}
+
+GamePlayScenceClassRoom* GamePlayScenceClassRoom::create(engine::PhysicsWorld* world) {
+    return engine::makeNode<GamePlayScenceClassRoom>(world);
+}
+
+bool GamePlayScenceClassRoom::init(engine::PhysicsWorld* world) {
+    if (!initStory(world)) return false;
+    loadCast();
+    loadTasks();
+    loadBooks();
+    loadKey();
+    loadHeart();
+    loadCard();
+    loadGift();
+    pollUnlocks();
+    LoadButton();
+    return true;
+}
+
+void GamePlayScenceClassRoom::loadCast() {
+    back = Panel::load(sceneRoot, "BackBg", "classroomBack.csb");
+    backStoryTimeline = pausedTimeline(back.node, "classroomBack.csb");
+    back.timeline->play("BackAni", true);
+    girl = Character::load(back.node, "Girl", "classroomgirl.csb");
+    boy = Character::load(back.node, "Boy", "classroomboy1.csb");
+    secondBoy = Character::load(back.node, "Boy1", "classroomboy2.csb");
+}
+
+void GamePlayScenceClassRoom::onEnterTransitionDidFinish() {
+    StoryScene::onEnterTransitionDidFinish();
+    playEffect("sounds/startSP.mp3", false);
+    engine::Node* ball = content::child(back.node, "bukka");
+    DialogueLine reply{.popup = backStoryTimeline, .popupIn = "PopupCome1", .popupOut = "Popupout1",
+                       .speaker = girl.storyTimeline, .speakerIn = "Popup", .speakerOut = "Popupout",
+                       .voice = "sounds/classroompopups1.mp3", .speaks = 2};
+    DialogueLine plan = reply;
+    plan.popupIn = "PopupCome4";
+    plan.popupOut = "Popupout4";
+    plan.voice = "sounds/classroompopups2.mp3";
+    // The boy's jibe moves his lips in the back layer's bubble animation; then he throws the ball.
+    run(joined({{{1, {cue::play(backStoryTimeline, "PopupCome0")}},
+                 {1.5, {cue::sound("sounds/classroompopups3.mp3")}},
+                 {2.5, {cue::play(backStoryTimeline, "Popupout0"),
+                        cue::play({boy.storyTimeline, girl.storyTimeline}, "verseThrownAni")}},
+                 {4, {cue::show(ball)}}},
+                dialogue(reply, 5), dialogue(plan, 8.5),
+                {{13, {cue::play(backStoryTimeline, "BoyOutFrom")}},
+                 {15.5, {cue::call([this] { startExpressions(); }), cue::play(sceneTimeline, "ButtonCome")}},
+                 {17.5, {cue::hint(tasks, 0)}}}}));
+}
+
+// The girl and Sam keep swapping looks for as long as the scene lives; only home or next
+// (which stop the layer's actions) end it.
+void GamePlayScenceClassRoom::startExpressions() {
+    auto both = [this](const char* animation) {
+        return engine::CallFunc::create([this, animation] {
+            secondBoy.storyTimeline->play(animation, true);
+            girl.storyTimeline->play(animation, true);
+        });
+    };
+    runAction(engine::RepeatForever::create(engine::Sequence::create(
+        both("ExpressionAni"), engine::DelayTime::create(kExpressionSwap), both("ExpressionAni1"),
+        engine::DelayTime::create(kExpressionSwap))));
+}
