@@ -30,7 +30,10 @@ public:
 
     // What tests look at: the timelines whose animations show the live step.
     engine::Timeline* roomTimeline() const { return sceneTimeline; }
+    engine::Timeline* keyHints() const { return keyPanel.timeline; }
     engine::Timeline* heartHints() const { return heartPanel.timeline; }
+    engine::Timeline* cardHints() const { return cardPanel.timeline; }
+    engine::Timeline* giftHints() const { return giftPanel.timeline; }
     const Character& girlCast() const { return girl; }
     const Character& secondBoyCast() const { return secondBoy; }
     int strokesDrawn() const { return lineCount; }

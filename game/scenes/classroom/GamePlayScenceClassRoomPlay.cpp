@@ -132,6 +132,8 @@ void GamePlayScenceClassRoom::loadHeart() {
     brush.picked = [this] { heartTools.entry(1).item->setScale(1.f); };
     brush.restored = [this] { heartTools.entry(1).item->setScale(kBrushSmall); };
     brush.rub = RubTool(heart, +1, 239, "sounds/paint-brush.mp3");
+    // Let go part way, the brush's own hint comes back ("btnAni1"): it is still the step, and the
+    // grid button's hint would point at a button that does not answer yet.
     brush.step = [this] {
         run({{0.3, {cue::randomSound(kExpressions), cue::scale(heartTools.entry(1).item, 0, kBrushSmall), cue::burst()}},
              {2.3, {cue::hint(heartTools, 2)}}},
