@@ -69,10 +69,17 @@ inline ScriptRun runScript(const enginetest::TempDir& dir, const std::string& sc
 }
 
 // Runs the script kept beside a test; its screenshots go to $HEARTMEND_SHOTS when that is set,
-// else into `dir`.
+// else into `dir`. A missing or empty script is a failed run, not an empty one that passes.
 inline ScriptRun runScriptBeside(const enginetest::TempDir& dir, const char* testFile, const std::string& name) {
     const char* shots = std::getenv("HEARTMEND_SHOTS");
-    return runScript(dir, scriptBeside(testFile, name, shots && *shots ? shots : dir.path()));
+    const std::string script = scriptBeside(testFile, name, shots && *shots ? shots : dir.path());
+    if (script.find_first_not_of(" \t\r\n") == std::string::npos) {
+        ScriptRun none;
+        none.status = -1;
+        none.output = "no script " + name + " beside " + testFile;
+        return none;
+    }
+    return runScript(dir, script);
 }
 
 } // namespace gametest

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,10 +18,7 @@ using gametest::SoundWalk;
 class BreakUpScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* shots = std::getenv("HEARTMEND_SHOTS");
-        const std::string script = gametest::scriptBeside(__FILE__, "breakup.script", shots && *shots ? shots : dir.path());
-        ASSERT_NE(script.find("tapnode"), std::string::npos) << "the script is beside this test";
-        run = gametest::runScript(dir, script);
+        run = gametest::runScriptBeside(dir, __FILE__, "breakup.script");
         all = run.events();
     }
     std::vector<Event> inScene(const std::string& kind) const { return run.fromScene("GamePlayScenceBreakUp", kind); }

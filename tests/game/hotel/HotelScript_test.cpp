@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,9 +22,7 @@ class HotelScriptTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir = new enginetest::TempDir;
-        const char* shots = std::getenv("HEARTMEND_SHOTS");
-        const std::string script = gametest::scriptBeside(__FILE__, "hotel.script", shots && *shots ? shots : dir->path());
-        run = new gametest::ScriptRun(gametest::runScript(*dir, script));
+        run = new gametest::ScriptRun(gametest::runScriptBeside(*dir, __FILE__, "hotel.script"));
         all = new std::vector<Event>(run->events());
     }
     static void TearDownTestSuite() {
