@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     std::string dir = (std::filesystem::temp_directory_path() / "heartmend-flood-XXXXXX").string();
     if (!mkdtemp(dir.data())) return 1;
     engine::Settings::instance().open(dir + "/settings.db");
-    auto* scene = engine::Scene::create();
+    auto* scene = engine::Scene::create("BridgeFlood");
     scene->addChild(engine::Layer::create());
     engine::Director::instance().runWithScene(scene);
 

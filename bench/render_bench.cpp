@@ -106,7 +106,7 @@ private:
     void build(int sprites) {
         Director& director = Director::instance();
         director.reset();
-        auto* scene = Scene::create();
+        auto* scene = Scene::create("RenderBench");
         auto* layer = Layer::create();
         scene->addChild(layer);
         director.runWithScene(scene);

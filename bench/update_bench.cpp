@@ -35,7 +35,7 @@ void build(int nodes) {
     gNodes.clear();
     Director& director = Director::instance();
     director.reset();
-    auto* scene = Scene::create();
+    auto* scene = Scene::create("UpdateBench");
     auto* layer = Layer::create();
     scene->addChild(layer);
     director.runWithScene(scene);

@@ -13,7 +13,7 @@ constexpr double kStartScreenWait = 0.4;
 }
 
 engine::Scene* Policy::createScene() {
-    auto* scene = engine::Scene::create();
+    auto* scene = engine::Scene::create("Policy");
     if (auto* layer = Policy::create()) scene->addChild(layer);
     return scene;
 }

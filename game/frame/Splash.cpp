@@ -18,7 +18,7 @@ constexpr double kBarInterval = 0.1;
 } // namespace
 
 engine::Scene* Splash::createScene() {
-    auto* scene = engine::Scene::create();
+    auto* scene = engine::Scene::create("Splash");
     if (auto* layer = Splash::create()) scene->addChild(layer);
     return scene;
 }

@@ -41,7 +41,7 @@ const LockedBoard* lockFor(int board) {
 } // namespace
 
 engine::Scene* GamePlaySceneSelection::createScene() {
-    auto* scene = engine::Scene::create();
+    auto* scene = engine::Scene::create("GamePlaySceneSelection");
     if (auto* layer = GamePlaySceneSelection::create()) scene->addChild(layer);
     return scene;
 }

@@ -21,7 +21,7 @@ constexpr const char* kStoreLink = "market://search?q=pub:Velloq";
 }
 
 engine::Scene* MainMenu::createScene() {
-    auto* scene = engine::Scene::create();
+    auto* scene = engine::Scene::create("MainMenu");
     if (auto* layer = MainMenu::create()) scene->addChild(layer);
     return scene;
 }

@@ -1,7 +1,7 @@
-// Test-only native library for the JVM transport test: drives engine::host from Java.
+// Test-only native library for the JVM transport test: drives engine::host from Java. It has
+// its own JNI entries, as any game on the engine would.
 #include "engine/Host.hpp"
-
-#include <jni.h>
+#include "engine/JavaBridge.hpp"
 
 #include <string>
 #include <thread>
@@ -29,6 +29,17 @@ void sendNumbered(const std::string& prefix, int count) {
 } // namespace
 
 extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    return engine::java::onLoad(vm, "com/velloq/heartmend/AndroidNDKHelper");
+}
+
+JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) { engine::java::onUnload(vm); }
+
+JNIEXPORT void JNICALL Java_com_velloq_heartmend_AndroidNDKHelper_CPPNativeCallHandler(JNIEnv* env, jclass,
+                                                                                       jstring json) {
+    engine::java::receive(env, json);
+}
 
 JNIEXPORT void JNICALL Java_com_velloq_heartmend_test_TransportProbe_sendNumbered(JNIEnv* env, jclass,
                                                                                  jstring prefix, jint count) {

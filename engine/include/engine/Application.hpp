@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AppDescription.hpp"
 #include "engine/Monkey.hpp"
 
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/AppDescription.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +14,14 @@ class Files {
 public:
     static Files& instance();
 
-    // Starts with the default root (HEARTMEND_ASSETS, else the build's assets folder, else
-    // <exe dir>/../share/heartmend/assets) and the default writable folder
-    // ($XDG_DATA_HOME/heartmend/, else ~/.local/share/heartmend/). Touches no disk.
-    Files();
+    // Starts with the application's default root (<NAME>_ASSETS, else its built content
+    // while that exists, else <exe dir>/../share/<name>/assets) and default writable folder
+    // ($XDG_DATA_HOME/<name>/, else ~/.local/share/<name>/). Touches no disk.
+    explicit Files(const AppDescription& app);
+    Files() : Files(AppDescription{}) {}
+
+    // The defaults of another application; a root or writable folder set explicitly stays.
+    void setApplication(const AppDescription& app);
 
     // The folder the search paths are relative to (the game's assets).
     void setResourceRoot(std::string dir);
@@ -43,6 +49,8 @@ private:
     std::vector<std::string> paths_;
     std::string writable_;
     mutable bool writableMade_ = false;
+    bool rootChosen_ = false;
+    bool writableChosen_ = false;
 };
 
 } // namespace engine

@@ -8,22 +8,23 @@ namespace engine {
 
 class PhysicsWorld;
 
-// The root of what the director shows. A scene may carry a physics world.
+// The root of what the director shows, named for the trace (the screen's name, given by the
+// screen that builds it). A scene may carry a physics world.
 class Scene : public Node {
 public:
-    static Scene* create();
-    static Scene* createWithPhysics();
+    static Scene* create(std::string screenName);
+    static Scene* createWithPhysics(std::string screenName);
     ~Scene() override;
 
     bool init() override;
     bool initWithPhysics();
 
     PhysicsWorld* physicsWorld() const { return world_.get(); }
-    // Readable name for traces: the class name of the first child (the screen's layer).
-    std::string screenName() const;
+    const std::string& screenName() const { return screenName_; }
 
 private:
     std::unique_ptr<PhysicsWorld> world_;
+    std::string screenName_;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,25 +45,27 @@ std::string nonEmptyEnv(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-std::string installedRoot() {
+std::string installedRoot(const std::string& app) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
-    fs::path root = (exe.parent_path() / "../share/heartmend/assets").lexically_normal();
+    fs::path root = (exe.parent_path() / "../share" / app / "assets").lexically_normal();
     return isDirectory(root.string()) ? root.string() : std::string();
 }
 
-std::string defaultRoot() {
-    if (std::string env = nonEmptyEnv("HEARTMEND_ASSETS"); !env.empty()) return withoutTrailingSlash(env);
-#ifdef HEARTMEND_ASSETS_DIR
-    const std::string built = HEARTMEND_ASSETS_DIR;
+std::string assetsVariable(const std::string& app) {
+    std::string name;
+    for (char c : app)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? char(std::toupper(static_cast<unsigned char>(c))) : '_';
+    return name + "_ASSETS";
+}
+
+std::string defaultRoot(const AppDescription& app) {
+    if (std::string env = nonEmptyEnv(assetsVariable(app.name).c_str()); !env.empty()) return withoutTrailingSlash(env);
     // An installed game no longer has the tree it was built in.
-    if (isDirectory(built)) return built;
-    if (std::string installed = installedRoot(); !installed.empty()) return installed;
-    return built;
-#else
-    return installedRoot();
-#endif
+    if (!app.builtContent.empty() && isDirectory(app.builtContent)) return withoutTrailingSlash(app.builtContent);
+    if (std::string installed = installedRoot(app.name); !installed.empty()) return installed;
+    return withoutTrailingSlash(app.builtContent);
 }
 
 std::string homeDir() {
@@ -71,11 +74,11 @@ std::string homeDir() {
     return fs::temp_directory_path().string();
 }
 
-std::string defaultWritable() {
+std::string defaultWritable(const std::string& app) {
     // Relative values are to be ignored, as for every XDG variable.
     std::string data = nonEmptyEnv("XDG_DATA_HOME");
     if (data.empty() || data.front() != '/') data = join(homeDir(), ".local/share");
-    return join(data, "heartmend/");
+    return join(data, app + "/");
 }
 
 // Content files name other files; none may climb out of the folders it is looked up in.
@@ -112,10 +115,19 @@ Files& Files::instance() {
     return files;
 }
 
-Files::Files() : root_(defaultRoot()), writable_(defaultWritable()) {}
+Files::Files(const AppDescription& app) : root_(defaultRoot(app)), writable_(defaultWritable(app.name)) {}
+
+void Files::setApplication(const AppDescription& app) {
+    if (!rootChosen_) root_ = defaultRoot(app);
+    if (!writableChosen_) {
+        writable_ = defaultWritable(app.name);
+        writableMade_ = false;
+    }
+}
 
 void Files::setResourceRoot(std::string dir) {
     root_ = withoutTrailingSlash(std::move(dir));
+    rootChosen_ = true;
 }
 
 void Files::addSearchPath(std::string_view path) {
@@ -172,6 +184,7 @@ void Files::setWritablePath(std::string dir) {
     }
     if (dir.back() != '/') dir += '/';
     writable_ = std::move(dir);
+    writableChosen_ = true;
     // Tried once either way: a folder that can't be made is reported, not retried per use.
     makeFolder(writable_);
     writableMade_ = true;

@@ -35,6 +35,11 @@ constexpr double kTimeEpsilon = 1e-9;
 // The platform of the run under way, for openURL; null outside runApplication.
 platform::Platform* gPlatform = nullptr;
 
+AppDescription& currentApp() {
+    static AppDescription app;
+    return app;
+}
+
 std::optional<std::string> readText(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -157,8 +162,15 @@ Session::~Session() {
 
 } // namespace
 
+void setApplication(const AppDescription& app) {
+    currentApp() = app;
+    Files::instance().setApplication(app);
+}
+
+const AppDescription& application() { return currentApp(); }
+
 int runApplication(int argc, char** argv, AppDelegate& delegate) {
-    const std::string program = argc > 0 && argv[0] ? argv[0] : "heartmend";
+    const std::string program = argc > 0 && argv[0] ? argv[0] : application().name;
     const auto line = platform::CommandLine::parse(argc, argv);
     if (!line.error.empty()) {
         std::fprintf(stderr, "%s: %s\n%s", program.c_str(), line.error.c_str(),

@@ -1,20 +1,19 @@
-// The only file that knows JNI. Two directions:
-//  - out: host::send -> jni::sendToJava -> static AndroidNDKHelper.RecieveCppMessage(String), on
-//    the sending thread (attached to the JVM as a daemon for the call if it is a native thread);
-//  - in: Java calls AndroidNDKHelper.CPPNativeCallHandler(String) on ANY of its threads. The
-//    entry only copies the text and queues it (host::post); the engine's main thread hands it to
-//    the game at the start of its next frame (host::pump from the director). Nothing of the
-//    game runs on the Java thread.
-// HeartmendNative.run(String[]) runs the whole game on the Java thread that calls it.
+// The only engine file that knows JNI; the game's own exports call in here. Two directions:
+//  - out: host::send -> jni::sendToJava -> the helper class's static RecieveCppMessage(String),
+//    on the sending thread (attached to the JVM as a daemon for the call if it is a native
+//    thread);
+//  - in: Java calls the game's native message entry on ANY of its threads; java::receive only
+//    copies the text and queues it (host::post); the engine's main thread hands it to the game
+//    at the start of its next frame (host::pump from the director). Nothing of the game runs on
+//    the Java thread.
+// java::run runs the whole game on the Java thread that calls it.
 
 #include "platform/Jni.hpp"
 
 #include "engine/Host.hpp"
+#include "engine/JavaBridge.hpp"
 #include "engine/Log.hpp"
-#include "engine/NativeMain.hpp"
 #include "host/Unicode.hpp"
-
-#include <jni.h>
 
 #include <atomic>
 #include <climits>
@@ -22,14 +21,10 @@
 #include <string>
 #include <vector>
 
-// Defined by the game only in the library build; other programs link this file without it.
-int heartmendNativeMain(int argc, char** argv) __attribute__((weak));
-
 namespace engine::jni {
 namespace {
 
 constexpr jint kJniVersion = JNI_VERSION_1_6;
-constexpr const char* kHelperClass = "com/velloq/heartmend/AndroidNDKHelper";
 
 std::atomic<JavaVM*> gVm{nullptr};
 // Set once at load, before gVm is published; read-only afterwards.
@@ -60,7 +55,7 @@ JNIEnv* envForThisThread(JavaVM* vm) {
     const jint got = vm->GetEnv(&env, kJniVersion);
     if (got == JNI_OK) return static_cast<JNIEnv*>(env);
     if (got != JNI_EDETACHED) return nullptr;
-    JavaVMAttachArgs args{kJniVersion, const_cast<char*>("heartmend-native"), nullptr};
+    JavaVMAttachArgs args{kJniVersion, const_cast<char*>("game-native"), nullptr};
     if (vm->AttachCurrentThreadAsDaemon(&env, &args) != JNI_OK) return nullptr;
     tAttachment.vm = vm;
     return static_cast<JNIEnv*>(env);
@@ -95,16 +90,16 @@ std::optional<std::string> fromJavaString(JNIEnv* env, jstring text) {
     return host::utf16ToUtf8(utf16);
 }
 
-void findHelper(JNIEnv* env) {
-    jclass local = env->FindClass(kHelperClass);
+void findHelper(JNIEnv* env, const char* helperClass) {
+    jclass local = helperClass ? env->FindClass(helperClass) : nullptr;
     if (clearException(env, "FindClass") || !local) {
-        logError("bridge: Java class %s not found, outgoing messages will be dropped", kHelperClass);
+        logError("bridge: Java class %s not found, outgoing messages will be dropped",
+                 helperClass ? helperClass : "(none)");
         return;
     }
     jmethodID receive = env->GetStaticMethodID(local, "RecieveCppMessage", "(Ljava/lang/String;)V");
     if (clearException(env, "GetStaticMethodID") || !receive) {
-        logError("bridge: %s has no static RecieveCppMessage(String), outgoing messages will be dropped",
-                 kHelperClass);
+        logError("bridge: %s has no static RecieveCppMessage(String), outgoing messages will be dropped", helperClass);
         env->DeleteLocalRef(local);
         return;
     }
@@ -114,8 +109,8 @@ void findHelper(JNIEnv* env) {
 }
 
 // The Java arguments as owned UTF-8 strings after a program name; false on unreadable text.
-bool readArguments(JNIEnv* env, jobjectArray args, std::vector<std::string>& out) {
-    out.assign(1, "heartmend");
+bool readArguments(JNIEnv* env, jobjectArray args, const char* program, std::vector<std::string>& out) {
+    out.assign(1, program ? program : "game");
     const jsize count = args ? env->GetArrayLength(args) : 0;
     for (jsize i = 0; i < count; ++i) {
         auto arg = static_cast<jstring>(env->GetObjectArrayElement(args, i));
@@ -160,17 +155,17 @@ void sendToJava(const std::string& text) {
 
 } // namespace engine::jni
 
-using namespace engine;
+namespace engine::java {
 
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+jint onLoad(JavaVM* vm, const char* helperClass) {
     void* env = nullptr;
     if (vm->GetEnv(&env, jni::kJniVersion) != JNI_OK) return JNI_ERR;
-    jni::findHelper(static_cast<JNIEnv*>(env));
+    jni::findHelper(static_cast<JNIEnv*>(env), helperClass);
     jni::gVm.store(vm, std::memory_order_release);
     return jni::kJniVersion;
 }
 
-extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
+void onUnload(JavaVM* vm) {
     jni::gVm.store(nullptr, std::memory_order_release);
     void* env = nullptr;
     if (jni::gHelperClass && vm->GetEnv(&env, jni::kJniVersion) == JNI_OK)
@@ -180,8 +175,7 @@ extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
 }
 
 // Any Java thread: copy and queue, never touch game state here.
-extern "C" JNIEXPORT void JNICALL Java_com_velloq_heartmend_AndroidNDKHelper_CPPNativeCallHandler(
-    JNIEnv* env, jclass, jstring json) {
+void receive(JNIEnv* env, jstring json) {
     if (!json) return;
     // Each UTF-16 unit is at least one byte of UTF-8: a longer text can never be queued.
     if (std::size_t(env->GetStringLength(json)) > host::kMaxQueuedBytes) {
@@ -196,9 +190,8 @@ extern "C" JNIEXPORT void JNICALL Java_com_velloq_heartmend_AndroidNDKHelper_CPP
     host::post(std::move(*text));
 }
 
-extern "C" JNIEXPORT jint JNICALL Java_com_velloq_heartmend_HeartmendNative_run(JNIEnv* env, jclass,
-                                                                              jobjectArray args) {
-    if (!heartmendNativeMain) {
+jint run(JNIEnv* env, jobjectArray args, const char* program, int (*main)(int argc, char** argv)) {
+    if (!main) {
         logError("launcher: this library holds no game");
         return 1;
     }
@@ -209,12 +202,14 @@ extern "C" JNIEXPORT jint JNICALL Java_com_velloq_heartmend_HeartmendNative_run(
     }
     std::vector<std::string> arguments;
     jint status = 1;
-    if (jni::readArguments(env, args, arguments)) {
+    if (jni::readArguments(env, args, program, arguments)) {
         std::vector<char*> argv;
         for (std::string& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
-        status = heartmendNativeMain(int(arguments.size()), argv.data());
+        status = main(int(arguments.size()), argv.data());
     }
     jni::gRunning = false;
     return status;
 }
+
+} // namespace engine::java

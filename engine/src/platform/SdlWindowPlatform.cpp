@@ -69,8 +69,8 @@ bool SdlWindowPlatform::open(Size frame) {
         return false;
     }
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(frame.width),
-                               int(frame.height), SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(application().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(frame.width), int(frame.height), SDL_WINDOW_RESIZABLE);
     if (!window_) {
         logError("can't open the window: %s", SDL_GetError());
         return false;
@@ -168,7 +168,7 @@ void SdlWindowPlatform::idle() {
 }
 
 void SdlWindowPlatform::showStats(const std::string& line) {
-    std::string title = kTitle;
+    std::string title = application().windowTitle;
     if (!line.empty()) title.append(" | ").append(line);
     SDL_SetWindowTitle(window_, title.c_str());
 }

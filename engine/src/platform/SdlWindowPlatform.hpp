@@ -21,8 +21,6 @@ public:
     SdlWindowPlatform(const SdlWindowPlatform&) = delete;
     SdlWindowPlatform& operator=(const SdlWindowPlatform&) = delete;
 
-    static constexpr const char* kTitle = "Heartmend";
-
     bool open(Size frame) override;
     SDL_Renderer* renderer() const override { return renderer_; }
     void pollEvents(InputQueue& input, AppDelegate& delegate) override;
@@ -30,7 +28,7 @@ public:
     bool drawsEveryFrame() const override { return true; }
     void present() override;
     void pace(double interval) override;
-    // In the window's title bar, after the game's name.
+    // In the window's title bar, after the game's title.
     void showStats(const std::string& line) override;
     void openURL(const std::string& url) override { urls_.open(url); }
     std::unique_ptr<audio::AudioBackend> makeAudio() override;

@@ -32,7 +32,7 @@ const story::Registration registered{
 GamePlayScenceBreakUp::GamePlayScenceBreakUp() : StoryScene(kSetup) {}
 
 engine::Scene* GamePlayScenceBreakUp::createScene() {
-    auto* scene = engine::Scene::createWithPhysics();
+    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceBreakUp");
     if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
     return scene;
 }

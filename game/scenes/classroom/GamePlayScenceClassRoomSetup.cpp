@@ -35,7 +35,7 @@ constexpr double kExpressionSwap = 5;
 GamePlayScenceClassRoom::GamePlayScenceClassRoom() : StoryScene(kSetup) {}
 
 engine::Scene* GamePlayScenceClassRoom::createScene() {
-    auto* scene = engine::Scene::createWithPhysics();
+    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceClassRoom");
     if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
     return scene;
 }

@@ -35,7 +35,7 @@ constexpr double kFlyHome = 0.3;
 GamePlayScenceHotel::GamePlayScenceHotel() : StoryScene(kSetup) {}
 
 engine::Scene* GamePlayScenceHotel::createScene() {
-    auto* scene = engine::Scene::createWithPhysics();
+    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceHotel");
     if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
     return scene;
 }

@@ -37,7 +37,7 @@ struct ProbeLayer : Layer {
 
 template <int N>
 Scene* probeScene() {
-    Scene* s = Scene::create();
+    Scene* s = Scene::create("ProbeLayer<" + std::to_string(N) + ">");
     s->addChild(ProbeLayer<N>::create());
     return s;
 }

@@ -11,6 +11,7 @@
 
 namespace {
 
+using engine::AppDescription;
 using engine::Files;
 
 // Sets an environment variable for one scope, then puts the old value back.
@@ -124,16 +125,26 @@ TEST_F(FilesTest, ReadFileGivesTheWholeFile) {
     EXPECT_EQ(trace.errors().size(), 1u);
 }
 
-TEST(FilesDefaults, TheAssetsVariableSetsTheRoot) {
-    ScratchDir assets;
-    ScopedEnv env("HEARTMEND_ASSETS", (assets.path() + "/").c_str());
-    EXPECT_EQ(Files().resourceRoot(), assets.path());
+// The folders are named after the application, never after one game.
+AppDescription sampleApp(std::string builtContent = {}) {
+    AppDescription app;
+    app.name = "sample-game";
+    app.builtContent = std::move(builtContent);
+    return app;
 }
 
-TEST(FilesDefaults, WithoutTheVariableTheRootIsAnExistingFolder) {
-    ScopedEnv env("HEARTMEND_ASSETS", nullptr);
-    std::string root = Files().resourceRoot();
-    EXPECT_TRUE(std::filesystem::is_directory(root)) << root;
+TEST(FilesDefaults, TheAssetsVariableSetsTheRoot) {
+    ScratchDir assets, built;
+    ScopedEnv env("SAMPLE_GAME_ASSETS", (assets.path() + "/").c_str());
+    EXPECT_EQ(Files(sampleApp(built.path())).resourceRoot(), assets.path());
+}
+
+TEST(FilesDefaults, WithoutTheVariableTheBuiltContentWhileItExists) {
+    ScopedEnv env("SAMPLE_GAME_ASSETS", nullptr);
+    ScratchDir built;
+    EXPECT_EQ(Files(sampleApp(built.path() + "/")).resourceRoot(), built.path());
+    // Gone (an installed game) and nothing installed: still named, so misses are reported there.
+    EXPECT_EQ(Files(sampleApp(built / "gone")).resourceRoot(), built / "gone");
 }
 
 TEST(FilesDefaults, TheWritableFolderFollowsXdgDataHomeElseHome) {
@@ -141,15 +152,33 @@ TEST(FilesDefaults, TheWritableFolderFollowsXdgDataHomeElseHome) {
     ScopedEnv homeEnv("HOME", home.path().c_str());
     {
         ScopedEnv data("XDG_DATA_HOME", (home / "data").c_str());
-        Files files;
-        EXPECT_FALSE(std::filesystem::exists(home / "data/heartmend")) << "made before it was needed";
-        EXPECT_EQ(files.writablePath(), home / "data/heartmend/");
-        EXPECT_TRUE(std::filesystem::is_directory(home / "data/heartmend"));
+        Files files(sampleApp());
+        EXPECT_FALSE(std::filesystem::exists(home / "data/sample-game")) << "made before it was needed";
+        EXPECT_EQ(files.writablePath(), home / "data/sample-game/");
+        EXPECT_TRUE(std::filesystem::is_directory(home / "data/sample-game"));
     }
     for (const char* data : {static_cast<const char*>(nullptr), "", "relative/data"}) {
         ScopedEnv env("XDG_DATA_HOME", data);
-        EXPECT_EQ(Files().writablePath(), home / ".local/share/heartmend/") << (data ? data : "unset");
+        EXPECT_EQ(Files(sampleApp()).writablePath(), home / ".local/share/sample-game/") << (data ? data : "unset");
     }
+}
+
+TEST(FilesDefaults, AnotherApplicationKeepsWhatWasChosen) {
+    ScratchDir home, root, writable, built;
+    ScopedEnv homeEnv("HOME", home.path().c_str());
+    ScopedEnv data("XDG_DATA_HOME", nullptr);
+    ScopedEnv env("SAMPLE_GAME_ASSETS", nullptr);
+    Files files;
+    files.setApplication(sampleApp(built.path()));
+    EXPECT_EQ(files.resourceRoot(), built.path());
+    EXPECT_EQ(files.writablePath(), home / ".local/share/sample-game/");
+
+    Files chosen;
+    chosen.setResourceRoot(root.path());
+    chosen.setWritablePath(writable.path());
+    chosen.setApplication(sampleApp(built.path()));
+    EXPECT_EQ(chosen.resourceRoot(), root.path());
+    EXPECT_EQ(chosen.writablePath(), writable.path() + "/");
 }
 
 TEST(FilesWritable, ASetFolderIsMadeWithItsParentsAndEndsWithASlash) {

@@ -194,7 +194,7 @@ TEST_F(RenderTest, ANewRendererGetsItsOwnTextures) {
 
 TEST_F(RenderTest, TheFadeVeilsTheFrame) {
     sprite(white, 480, 320);
-    Scene* next = Scene::create();
+    Scene* next = Scene::create("Next");
     director().replaceScene(next, 0.5f);
     for (int i = 0; i < 4; ++i) frame(); // 4/15 of the way: veil at 8/15 over the old scene
     const SDL_Color c = at(480, 320);

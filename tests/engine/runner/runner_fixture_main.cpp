@@ -95,7 +95,7 @@ bool SecondLayer::init() {
     auto touches = TouchListener::create();
     touches->onTouchBegan = [back](Touch& t) {
         if (back->boundingBox().containsPoint(t.location()) && monkeyVariant() != "stuck") {
-            auto* scene = Scene::create();
+            auto* scene = Scene::create("FixtureLayer");
             scene->addChild(FixtureLayer::create());
             Director::instance().replaceScene(scene, 0.5f);
         }
@@ -181,7 +181,7 @@ void onMessage(const std::string& text) {
     } else if (verb == "hide") {
         if (Node* n = director.runningScene()->children().front()->getChildByName(rest)) n->setVisible(false);
     } else if (verb == "switch") {
-        auto* scene = Scene::create();
+        auto* scene = Scene::create("SecondLayer");
         scene->addChild(SecondLayer::create());
         director.replaceScene(scene, 0.5f);
     } else {
@@ -203,7 +203,7 @@ public:
         writeSound(dir + "click.wav");
         Files::instance().addSearchPath(dir);
         host::setReceiver(onMessage);
-        auto* scene = Scene::create();
+        auto* scene = Scene::create("FixtureLayer");
         scene->addChild(FixtureLayer::create());
         director.runWithScene(scene);
         return true;

@@ -54,7 +54,7 @@ protected:
 
     // A running scene holding one layer, which tests hang their nodes on.
     engine::Layer* stage() {
-        auto* scene = engine::Scene::create();
+        auto* scene = engine::Scene::create("Stage");
         auto* layer = engine::Layer::create();
         scene->addChild(layer);
         director().runWithScene(scene);

@@ -242,7 +242,7 @@ TEST_F(NodeTest, ARetainedNodeOutlivesItsFrameItsParentAndAReset) {
     EXPECT_EQ(Tracked::alive, 1);
 
     // A scene someone keeps survives the reset that stops it.
-    Scene* kept = Scene::create();
+    Scene* kept = Scene::create("Kept");
     kept->retain();
     Tracked* onKept = Tracked::create();
     kept->addChild(onKept);
@@ -390,9 +390,9 @@ TEST_F(NodeTest, ProgressIsClampedToItsRange) {
 }
 
 TEST_F(NodeTest, PhysicsScenesHoldStaticBodiesOnly) {
-    Scene* scene = Scene::createWithPhysics();
+    Scene* scene = Scene::createWithPhysics("World");
     ASSERT_NE(scene->physicsWorld(), nullptr);
-    EXPECT_EQ(Scene::create()->physicsWorld(), nullptr);
+    EXPECT_EQ(Scene::create("Flat")->physicsWorld(), nullptr);
     Node* edge = Node::create();
     edge->setPhysicsBody(PhysicsBody::createEdgeBox({960, 640}, {0.1f, 0.5f, 0.5f}, 3));
     scene->addChild(edge);
@@ -401,18 +401,6 @@ TEST_F(NodeTest, PhysicsScenesHoldStaticBodiesOnly) {
     EXPECT_EQ(bodies[0]->node(), edge);
     EXPECT_FALSE(bodies[0]->isDynamic());
     EXPECT_EQ(bodies[0]->borderWidth(), 3.f);
-}
-
-namespace game {
-struct GamePlayScenceSpa : Layer {
-    static GamePlayScenceSpa* create() { return makeNode<GamePlayScenceSpa>(); }
-};
-} // namespace game
-
-TEST_F(NodeTest, ScreenNameIsTheBareClassOfTheFirstChild) {
-    Scene* scene = Scene::create();
-    scene->addChild(game::GamePlayScenceSpa::create());
-    EXPECT_EQ(scene->screenName(), "GamePlayScenceSpa");
 }
 
 } // namespace

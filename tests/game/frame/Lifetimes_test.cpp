@@ -31,7 +31,7 @@ TEST_F(Lifetimes, TheMenuMayBeBuiltAFrameBeforeItRuns) {
 TEST_F(Lifetimes, TheBackKeyAfterLeavingTheMenuReachesNothingFreed) {
     director().runWithScene(MainMenu::createScene());
     waitSeconds(1);
-    director().replaceScene(engine::Scene::create(), 0.f);
+    director().replaceScene(engine::Scene::create("Elsewhere"), 0.f);
     frames(2);
     EXPECT_EQ(director().eventDispatcher().listenerCount(), 0u);
     std::size_t from = mark();

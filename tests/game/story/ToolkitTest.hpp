@@ -39,7 +39,7 @@ template <class S>
 S* runStoryLayer() {
     auto& director = engine::Director::instance();
     director.reset();
-    auto* scene = engine::Scene::createWithPhysics();
+    auto* scene = engine::Scene::createWithPhysics("ToolkitStage");
     S* layer = engine::makeNode<S>(scene->physicsWorld());
     if (layer) scene->addChild(layer);
     director.runWithScene(scene);

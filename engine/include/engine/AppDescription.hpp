@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The names of the game the engine runs; the engine itself names no game.
+struct AppDescription {
+    // Lower-case word: the program name in messages, the writable folder
+    // ($XDG_DATA_HOME/<name>/), the installed content (<exe dir>/../share/<name>/assets) and
+    // the variable that points elsewhere (<NAME>_ASSETS).
+    std::string name = "game";
+    std::string windowTitle = "Game";
+    // The content folder of the build tree; used while it exists, so a built game runs in place.
+    std::string builtContent;
+    // JNI path of the Java class whose static RecieveCppMessage(String) takes the game's
+    // messages, e.g. "org/example/game/Bridge".
+    std::string javaHelperClass;
+};
+
+// Set once, first thing in main, before the engine's files or the JVM link are used.
+void setApplication(const AppDescription& app);
+const AppDescription& application();
+
+} // namespace engine
