@@ -37,6 +37,8 @@ public:
 
     // The category buttons answer from now on (they are dead while the intro plays).
     void enableButtons();
+    // ... and are dead again (the bar has gone for good).
+    void disableButtons() { buttonsEnabled_ = false; }
     // A world point on an answering category button: its number, or -1.
     int touchCategory(engine::Vec2 world) const;
     // Category c slides in on the page that was open last, and picks are open.

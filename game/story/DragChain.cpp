@@ -54,7 +54,8 @@ DragChain::Touched DragChain::touch(engine::Vec2 point) {
         DragEntry& e = entries_[i];
         if (!e.enabled || !e.item->boundingBox().containsPoint(point)) continue;
         if (!e.pickSound.empty()) scene_->playEffect(e.pickSound, false);
-        e.timeline->stop();
+        // A tool with no hint of its own has no timeline to stop.
+        if (e.timeline) e.timeline->stop();
         if (!e.pick.empty()) e.timeline->play(e.pick, false);
         apply(e.onPick, e);
         if (e.picked) e.picked();

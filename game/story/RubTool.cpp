@@ -18,7 +18,7 @@ bool RubTool::isFinished() const {
 bool RubTool::rub(Music& music) {
     if (isFinished()) return true;
     ++moves_;
-    if (moves_ % kSoundEvery == 0) music.playEffect(sound_, false);
+    if (!sound_.empty() && moves_ % kSoundEvery == 0) music.playEffect(sound_, false);
     for (engine::Node* s : surfaces_) {
         int o = std::clamp(int(s->opacity()) + step_, 0, 255);
         s->setOpacity(static_cast<std::uint8_t>(o));

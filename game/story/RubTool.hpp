@@ -10,7 +10,8 @@ class Node;
 class Music;
 
 // A tool rubbed over a target: every counted move changes the opacity of one or several
-// surfaces by one step, with a sound every 40 moves, until the first surface passes a threshold.
+// surfaces by one step, with a sound every 40 moves (none when it is ""), until the first
+// surface passes a threshold.
 class RubTool {
 public:
     // step +1 builds a picture up until it is above `threshold`; -1 wears one away until it is below.

@@ -154,6 +154,8 @@ TEST_F(CategoryGridTest, CategoryButtonsAnswerOnlyWhenEnabledAndShown) {
     fresh.load(otherGrid, buttons, layout, nullptr);
     fresh.enableButtons();
     EXPECT_EQ(fresh.touchCategory(world(grid.button(4))), 4) << "a bar that answers hidden";
+    fresh.disableButtons();
+    EXPECT_EQ(fresh.touchCategory(world(grid.button(4))), -1) << "dead again once the bar has gone";
     EXPECT_EQ(grid.touchCategory({2, 2}), -1);
 }
 

@@ -260,3 +260,35 @@ TEST_F(DragChainTest, ARubbingToolCountsOnlyOverItsTargetAndFinishesOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DragChainTest, AToolWithNoAnimationsOfItsOwnIsPickedLetGoAndFinished) {
+    engine::Node* item = chain.entry(3).item;
+    engine::Node* target = chain.entry(3).target;
+    target->setOpacity(0);
+    DragEntry brush;
+    brush.item = item;
+    brush.target = target;
+    brush.kind = DragEntry::Kind::Rub;
+    brush.rub = RubTool(target, +1, 2, "");
+    brush.restoreAfter = 0.3;
+    int restored = 0, done = 0;
+    brush.restored = [&] { ++restored; };
+    brush.step = [&] { ++done; };
+    const int k = chain.add(std::move(brush));
+    chain.hint(k);
+    EXPECT_EQ(chain.touch(item->boundingBox().center()), DragChain::Touched::Picked);
+    chain.move(target->boundingBox().center());
+    EXPECT_EQ(int(target->opacity()), 1);
+    EXPECT_TRUE(chain.release());
+    frames(10);
+    EXPECT_EQ(restored, 1) << "back home after 0.3 s";
+    EXPECT_FALSE(kit->isBusy());
+    chain.touch(item->boundingBox().center());
+    for (int i = 0; i < 3; ++i) chain.move(target->boundingBox().center());
+    EXPECT_EQ(done, 1) << "the reached opacity was kept: two more moves and the finishing one";
+    EXPECT_EQ(int(target->opacity()), 255);
+}
+
+} // namespace

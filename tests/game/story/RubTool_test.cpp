@@ -55,6 +55,11 @@ TEST_F(RubToolTest, ASoundEveryFortiethMove) {
         ASSERT_EQ(effectsSince(from).size(), expected) << "after move " << move;
     }
     EXPECT_EQ(effectsSince(from), (std::vector<std::string>(3, "sounds/PencilSounds.mp3")));
+
+    RubTool silent(surface, -1, 16, "");
+    from = mark();
+    for (int move = 1; move <= 81; ++move) silent.rub(music);
+    EXPECT_TRUE(effectsSince(from).empty()) << "a tool with no sound rubs in silence";
 }
 
 TEST_F(RubToolTest, SeveralSurfacesStepTogetherAndTheFirstDecides) {
