@@ -29,8 +29,9 @@ BUTTON_X, BUTTON_OFF_X = 72, -90
 BUTTON_YS = (484, 389, 294, 199, 104)
 BAR_AT = (BUTTON_X, 294)
 
-# the item grid: a panel on the right; the game slides it between these x (y 336.21)
-GRID_SIZE = (180, 500)
+# the item grid: a panel on the right, narrow enough to be wholly off screen when put away;
+# the game slides it between these x (y 336.21)
+GRID_SIZE = (168, 500)
 GRID_OUT = (1041.83, 336.21)
 GRID_IN = (883.83, 336.21)
 SLOTS = ((97.93, 395.9), (65.96, 305.39), (68.42, 202.63), (97.87, 105.11))
