@@ -28,6 +28,20 @@ struct ScriptRun {
         }
         return out;
     }
+    // The events of a kind while `scene` runs for the `visit`th time (from 1).
+    std::vector<Event> inVisit(const std::string& scene, int visit, const std::string& kind) const {
+        std::vector<Event> out;
+        int visits = 0;
+        bool in = false;
+        for (const Event& e : events()) {
+            if (e.ev == "scene") {
+                in = e.name == scene;
+                visits += in;
+            }
+            if (in && visits == visit && e.ev == kind) out.push_back(e);
+        }
+        return out;
+    }
     // The events of a kind as "name", "file", "text" or "key=value" strings.
     std::vector<std::string> strings(const std::string& kind) const {
         std::vector<std::string> out;

@@ -1,0 +1,113 @@
+#include "scenes/makeup/GamePlayScenceMakeUp.hpp"
+
+#include "frame/Content.hpp"
+#include "scenes/StoryScenes.hpp"
+#include "story/Wander.hpp"
+
+#include "engine/ParticleSystem.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneReader.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Timeline.hpp"
+
+namespace {
+
+const StorySetup kSetup{
+    .number = GamePlayScenceMakeUp::kNumber,
+    .mainFile = "MakeUp.csb",
+    .home = {40, 560},
+    .next = {250, 560},
+    .sound = {110, 560},
+    .explosionFile = "particles/explosion1.plist",
+    .explosionZ = 5,
+    .touchSparkle = false, // the scene's own sparkles follow the finger
+    .exitLayerZ = 1,
+};
+
+constexpr int kSparkleZ = 6;
+constexpr int kFlyerZ = 5;
+
+// Next leads on to the classroom once its video has been watched.
+const story::Registration registered{{GamePlayScenceMakeUp::kNumber, "GamePlayScenceMakeUp",
+                                      &GamePlayScenceMakeUp::createScene, 5, "callUnityAd20", UnlockFlags::Video20}};
+
+const CategoryLayout kLayout{
+    .folders = {"MakeUp/Applieditem1/", "MakeUp/Applieditem2/", "MakeUp/Applieditem3/", "MakeUp/Applieditem4/",
+                "MakeUp/Applieditem5/"},
+    .pages = 3,
+    .slots = {{97.93f, 395.9f}, {65.96f, 305.39f}, {68.42f, 202.63f}, {97.87f, 105.11f}},
+    .openAt = {883.83f, 336.21f},
+    .closedAt = {1041.83f, 336.21f},
+    .pictureZ = 2,
+    .buttonsMustShow = false, // the buttons answer even while the bar is away
+};
+
+// The sparkles that drift across the room, one each way.
+const Wander kWanderB{{-49.01f, 261.58f}, {{{415.79f, 547}, {729.4f, 245.55f}, {912.24f, 519.82f}, {1084.74f, 523.27f}}}, 8};
+const Wander kWanderA{{1004, 231}, {{{649, 539}, {378, 218}, {47, 479}, {-64, 359}}}, 10};
+
+} // namespace
+
+engine::Sprite* GamePlayScenceMakeUp::sprite(engine::Node* parent, const char* name) {
+    return engine::SceneReader::childAs<engine::Sprite>(parent, name);
+}
+
+GamePlayScenceMakeUp::GamePlayScenceMakeUp() : StoryScene(kSetup) {}
+
+engine::Scene* GamePlayScenceMakeUp::createScene() {
+    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceMakeUp");
+    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
+    return scene;
+}
+
+GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(engine::PhysicsWorld* world) {
+    return engine::makeNode<GamePlayScenceMakeUp>(world);
+}
+
+bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
+    if (!initStory(world)) return false;
+    girl = Character::load(sceneRoot, "Girl", "MakeUpGirl.csb");
+    loadFace();
+    buttonBg = Panel::load(sceneRoot, "ButtonBg", "MakeUpButtonBg.csb");
+    std::vector<engine::Node*> buttons;
+    for (int i = 0; i < kCategories; ++i)
+        buttons.push_back(content::child(buttonBg.node, ("btn" + std::to_string(i)).c_str()));
+    grid.load(content::child(buttonBg.node, "grid"), std::move(buttons), kLayout, this);
+    loadTools();
+    loadHair();
+    pollUnlocks();
+
+    LoadButton();
+    moveParticleA = engine::ParticleSystem::create("particles/moveParticle.plist");
+    moveParticleB = engine::ParticleSystem::create("particles/moveParticle.plist");
+    for (engine::ParticleSystem* sparkle : {moveParticleA, moveParticleB}) {
+        sparkle->setPosition(480, 320);
+        addChild(sparkle, kSparkleZ);
+        sparkle->stopSystem();
+    }
+    flight = ItemFlight(this, moveParticleB, kFlyerZ);
+    return true;
+}
+
+void GamePlayScenceMakeUp::loadFace() {
+    engine::Node* face = content::path(girl.node, {"MainBone", "BodyBone", "faceBone"});
+    engine::Node* lipBone = content::child(face, "lipBone");
+    engine::Node* newHair = content::child(face, "NewHairBone");
+    flightTargets = {sprite(content::child(face, "lenBone"), "len"), sprite(face, "EyeLashes"),
+                     sprite(face, "EyelashesBack")};
+    blush = sprite(face, "chickshade");
+    lips = sprite(lipBone, "lip1");
+    lipstickLayer = sprite(lipBone, "lipNew");
+    oldHair = content::child(face, "HairBone");
+    hair = sprite(newHair, "Hair");
+    hairColour = sprite(newHair, "Hair_0");
+}
+
+void GamePlayScenceMakeUp::onEnterTransitionDidFinish() {
+    StoryScene::onEnterTransitionDidFinish();
+    run({{0, {cue::sound("sounds/dressUpstart.mp3")}},
+         {3, {cue::loop(sceneTimeline, "ButterFlyAni"), cue::play(buttonBg.timeline, "GridCome")}},
+         {5.3333, {cue::loop(buttonBg.timeline, "ButtonAni"), cue::call([this] { grid.enableButtons(); })}}});
+    kWanderB.start(moveParticleB);
+    kWanderA.start(moveParticleA);
+}
