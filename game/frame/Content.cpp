@@ -3,6 +3,7 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/ProgressBar.hpp"
 #include "engine/SceneReader.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
 namespace content {
@@ -19,6 +20,16 @@ engine::Node* path(engine::Node* parent, std::initializer_list<const char*> name
     engine::Node* node = parent;
     for (const char* name : names) node = child(node, name);
     return node;
+}
+
+engine::Sprite* sprite(engine::Node* parent, std::initializer_list<const char*> names) {
+    engine::Node* node = parent;
+    const char* last = "";
+    for (const char* name : names) {
+        if (*last) node = child(node, last);
+        last = name;
+    }
+    return engine::SceneReader::childAs<engine::Sprite>(node, last);
 }
 
 engine::ParticleSystem* particles(engine::Node* parent, const char* name) {

@@ -12,6 +12,7 @@ int check() {
     requireMakeUp(names);
     requireHotel(names);
     requireClassRoom(names);
+    requirePhoto(names);
     return engine::checkContent(names);
 }
 

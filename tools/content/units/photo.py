@@ -1,6 +1,7 @@
 """The photo popup of the dress-up and make-up scenes: "snapShot.csb" (a framed photo with
 "pic", "save" and "cross"; "snap" brings it in with a camera flash, "snapOut" takes it away)
-and its sounds: the shutter, the little fanfare after it, and saving.
+and its sounds: the shutter, the little fanfare after it, and saving. "note" is the one line
+shown when the screen could not be captured.
 
 Laid out in screen points. At rest the frame waits above the screen, so its buttons (which
 the game tests on every touch, shown or not) are out of reach until "snap"."""
@@ -66,7 +67,9 @@ def make(build):
               sprite("pic", s.picture("pic", placeholder()), (FRAME_W / 2.0, FRAME_H - 38 - PIC_H / 2.0)),
               sprite("save", s.picture("save", pill(190, 64, L.MINT_DEEP, "Save", 30)),
                      (FRAME_W / 2.0, 38)),
-              sprite("cross", s.picture("cross", cross()), (FRAME_W - 26, FRAME_H - 26))]))
+              sprite("cross", s.picture("cross", cross()), (FRAME_W - 26, FRAME_H - 26))]),
+          sprite("note", s.picture("note", pill(560, 64, L.ROSE, "No photo this time - try again!", 28)),
+                 (480, 470), visible=False))
     rest = s.animation("Rest", 1)
     snap = s.animation("snap", 48)
     snap.toggle("flash", [(0, True), (24, False)])
