@@ -13,6 +13,7 @@ int check() {
     requireHotel(names);
     requireClassRoom(names);
     requirePhoto(names);
+    requireSpa(names);
     return engine::checkContent(names);
 }
 

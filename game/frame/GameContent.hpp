@@ -15,6 +15,7 @@ void requireMakeUp(std::vector<std::string>& names);
 void requireHotel(std::vector<std::string>& names);
 void requireClassRoom(std::vector<std::string>& names);
 void requirePhoto(std::vector<std::string>& names);
+void requireSpa(std::vector<std::string>& names);
 
 // Everything; returns the process exit status of the check.
 int check();

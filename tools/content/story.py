@@ -137,10 +137,17 @@ FACE_PARTS = {
 ARMS = ("LeftHandBone1", "RightHandBone1", "LeftHandBone2", "RightHandBone2")
 
 
-def started(build, look, name, **kw):
-    """A character with its rest pose reserved right after the library's animations."""
+def started(build, look, name, talks=False, **kw):
+    """A character with its rest pose reserved right after the library's animations. One that
+    `talks` keeps the library's "liping", made again after the rest pose so that frame 0 does
+    not open its mouth."""
     c = C.Character(build, look, name, **kw)
+    c.talks = talks
+    if talks:
+        drop_animation(c, "liping")
     c.rest = c.animation("Rest", 1)
+    if talks:
+        c.liping()
     return c
 
 
@@ -192,11 +199,11 @@ def drop_animation(c, name):
             del tl.tracks[key]
 
 
-def write_character(c, rel, idle="Breathing", keep_liping=False):
+def write_character(c, rel, idle="Breathing"):
     """Fills the rest pose (the idle's tracks are the idle timeline's own), checks it and
-    writes the file. The library's "liping" is dropped unless kept: its first key is an open
-    mouth, so a timeline paused at frame 0 could load the character mouth open."""
-    if not keep_liping:
+    writes the file. The library's "liping" of a character that does not talk is dropped: its
+    first key is an open mouth, so a timeline paused at frame 0 could load it mouth open."""
+    if not getattr(c, "talks", False):
         drop_animation(c, "liping")
     R.fill(c.rest, c.timeline, c.tree, c.build, R.tracks_of(c.timeline, idle))
     _check(rel, c.timeline, c.tree, c.build)
@@ -223,10 +230,20 @@ class Column:
         self.x, self.ys, self.off_x = x, tuple(ys), off_x
         self.paths = paths or (lambda i: ["btn%d" % i])
 
+    @classmethod
+    def places(cls, places, paths=None):
+        """Buttons standing anywhere (the spa's tools on two shelves); they never come or go."""
+        return cls([x for x, _ in places], [y for _, y in places], None, paths)
+
+    def at(self, i):
+        x = self.x[i] if isinstance(self.x, (list, tuple)) else self.x
+        return [x, self.ys[i]]
+
     def glow(self, s, size=124):
         """The one glow sprite the hints move behind the live button."""
-        return sprite("hintGlow", s.picture("hintGlow", glow_ring(size)),
-                      (self.off_x, self.ys[0]), visible=False)
+        first = self.at(0) if self.off_x is None else (self.off_x, self.ys[0])
+        return sprite("hintGlow", s.picture("hintGlow", glow_ring(size)), tuple(first),
+                      visible=False)
 
     def come(self, s, name="GridCome", length=84):
         a = s.animation(name, length)
@@ -247,29 +264,38 @@ class Column:
         a.toggle("hintGlow", [(0, False)])
         return a
 
-    def hints(self, s, prefix="btnAni", length=60, path=None, rests=None):
-        """"<prefix><i>": button i pulses with the glow behind it, looped by the game."""
+    def hints(self, s, prefix="btnAni", length=60, path=None, rests=None, skip=()):
+        """"<prefix><i>": button i pulses with the glow behind it, looped by the game (none
+        for the buttons in `skip`). Returns the animations by button."""
         path = path or (lambda i: "btn%d" % i)
         rests = rests or {}
-        for i, y in enumerate(self.ys):
-            hint = s.animation("%s%d" % (prefix, i), length)
+        out = {}
+        for i in range(len(self.ys)):
+            if i in skip:
+                continue
+            hint = out[i] = s.animation("%s%d" % (prefix, i), length)
             pulse(hint, path(i), rests.get(i, 1.0), 0.12, length)
-            hint.hold("hintGlow", "position", [self.x, y])
+            hint.hold("hintGlow", "position", self.at(i))
             hint.toggle("hintGlow", [(0, True)])
             hint.swing("hintGlow", "opacity", 90, 255, length)
             hint.swing("hintGlow", "scale", [0.9, 0.9], [1.1, 1.1], length)
+        return out
 
-    def empties(self, s, prefix="btnEmpty", path=None, rests=None, skip=()):
+    def empties(self, s, prefix="btnEmpty", path=None, rests=None, skip=(), absent=()):
         """"<prefix><i>": the hint ends and button i rests at its scale (buttons in `skip`
-        are scaled by the game)."""
+        are scaled by the game; those in `absent` have none). Returns the animations."""
         path = path or (lambda i: "btn%d" % i)
         rests = rests or {}
+        out = {}
         for i in range(len(self.ys)):
-            empty = s.animation("%s%d" % (prefix, i), 8)
+            if i in absent:
+                continue
+            empty = out[i] = s.animation("%s%d" % (prefix, i), 8)
             if i not in skip:
                 r = rests.get(i, 1.0)
                 empty.hold(path(i), "scale", [r, r])
             empty.toggle("hintGlow", [(0, False)])
+        return out
 
 
 # --- task panels --------------------------------------------------------------------------

@@ -5,7 +5,7 @@ import importlib
 
 UNITS = ["frame", "particles", "sounds", "cast", "splash",
          "navigation", "overlay", "selection", "levelup", "host", "breakup",
-         "hotel", "photo", "dressup", "makeup", "classroom"]
+         "hotel", "photo", "dressup", "makeup", "classroom", "spa"]
 
 
 def load():
