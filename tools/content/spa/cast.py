@@ -44,20 +44,25 @@ def _dark_circle(side):
 
 
 def _rough_hair(side):
-    """Frizzy tufts sticking out of one side of the hair."""
+    """Frizzy curls and stray wisps standing out of one side of the hair."""
     def draw(k):
         out = ""
-        for i, (y, length) in enumerate(((-470, 26), (-446, 34), (-420, 30), (-392, 24))):
-            x0 = side * (60 + i * 10 if y < -450 else 86)
-            tip = (x0 + side * length, y - 14 + (i % 2) * 10)
-            back = (x0 + side * 4, y + 14)
-            out += L.path("M%s %s L%s %s L%s %s Z" % (x0, y - 8, tip[0], tip[1], back[0],
-                                                      back[1]), k.hair, L.OUTLINE, 2.5)
-        out += L.path("M%s -484 q%s -16 %s -6" % (side * 10, side * 12, side * 30), None, k.hair,
-                      6)
+        for i, (x, y, r) in enumerate(((70, -468, 13), (88, -446, 14), (98, -420, 13),
+                                       (100, -392, 11))):
+            cx = side * x
+            out += L.circle(cx + side * r * 0.6, y, r, k.hair, L.OUTLINE, 2.5)
+            out += L.path("M%s %s q%s %s %s %s" % (cx + side * r * 0.6, y - r * 0.4,
+                                                   side * r * 0.5, r * 0.4, 0, r * 0.8),
+                          None, L.shade(k.hair, 0.25), 2)
+        for x, y, dx, dy in ((40, -476, 10, -22), (96, -452, 26, -8), (104, -404, 24, 6)):
+            cx = side * x
+            out += L.path("M%s %s q%s %s %s %s" % (cx, y, side * dx * 0.8, dy * 0.2,
+                                                   side * dx, dy), None, L.OUTLINE, 5)
+            out += L.path("M%s %s q%s %s %s %s" % (cx, y, side * dx * 0.8, dy * 0.2,
+                                                   side * dx, dy), None, k.hair, 2.5)
         return [], out
-    x0, x1 = (40, 130) if side > 0 else (-130, -40)
-    return F.Part((x0, -500, x1, -370), draw)
+    x0, x1 = (28, 134) if side > 0 else (-134, -28)
+    return F.Part((x0, -502, x1, -376), draw)
 
 
 def _mask(k):
@@ -89,8 +94,8 @@ for _j, (_x, _y) in enumerate(PIMPLES):
 def _on_face(c):
     """The face's troubles, drawn over the skin and under the eyes and the hair."""
     for name in FACE_MARKS:
-        visible = name != "mask"
-        c.add_part("FaceBone", name, draw=PARTS[name], visible=visible,
+        # the mask is there from the start, but clear until the brush builds it up
+        c.add_part("FaceBone", name, draw=PARTS[name], visible=True,
                    opacity=0 if name == "mask" else None)
     face = S.find(c.tree, c.at("FaceBone"))
     kids = face["children"]

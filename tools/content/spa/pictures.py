@@ -36,7 +36,7 @@ def wall():
     for y in range(tiles, base, 56):
         svg.add(L.path("M0 %s H%s" % (y, w), None, TILE_LINE, 2.5))
     svg.add(L.rect(-4, tiles - 10, w + 8, 14, 5, L.MINT, L.OUTLINE, 3))
-    svg.add(_mirror(600, 220), _shelf(340, 190), _lamp(820, 0), _sign(340, 80),
+    svg.add(_mirror(600, 220), _shelf(340, 190), _sign(340, 80),
             _vine(40), _vine(920))
     return svg
 
@@ -57,14 +57,6 @@ def _shelf(x, y):
                 + L.rect(cx - 6, y - 6, 12, 14, 3, L.WHITE, L.OUTLINE, 2.5)
                 + L.shine(cx - 6, y + 16, 3, 7, 0, 0.6))
     return out
-
-
-def _lamp(x, y):
-    return (L.path("M%s %s V%s" % (x, y, y + 70), None, L.OUTLINE, 3)
-            + L.path("M%s %s Q%s %s %s %s Z" % (x - 44, y + 110, x, y + 46, x + 44, y + 110),
-                     L.PINK_LIGHT, L.OUTLINE, 3)
-            + L.ellipse(x, y + 112, 14, 8, L.WHITE, L.OUTLINE, 2.5)
-            + L.ellipse(x, y + 140, 64, 22, L.BUTTER, None, opacity=0.25))
 
 
 def _sign(x, y):
