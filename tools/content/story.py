@@ -199,11 +199,12 @@ def drop_animation(c, name):
             del tl.tracks[key]
 
 
-def write_character(c, rel, idle="Breathing"):
+def write_character(c, rel, idle="Breathing", keep_liping=False):
     """Fills the rest pose (the idle's tracks are the idle timeline's own), checks it and
-    writes the file. The library's "liping" of a character that does not talk is dropped: its
-    first key is an open mouth, so a timeline paused at frame 0 could load it mouth open."""
-    if not getattr(c, "talks", False):
+    writes the file. The library's "liping" is dropped unless kept or the character `talks`
+    (see `started`): its first key is an open mouth, so a timeline paused at frame 0 could
+    load the character mouth open."""
+    if not (keep_liping or getattr(c, "talks", False)):
         drop_animation(c, "liping")
     R.fill(c.rest, c.timeline, c.tree, c.build, R.tracks_of(c.timeline, idle))
     _check(rel, c.timeline, c.tree, c.build)

@@ -1,7 +1,5 @@
 #include "game/breakup/BreakUpTest.hpp"
 
-#include "navigation/LevelUp.hpp"
-
 #include "engine/Menu.hpp"
 #include "engine/Sprite.hpp"
 
@@ -131,7 +129,6 @@ TEST_F(BreakUpEndingTest, HomeWrites2AndWorksBeforeAnyTask) {
 }
 
 TEST_F(BreakUpEndingTest, NextLeavesForTheSpaSceneBeforeAnyTask) {
-    if (!LevelUp::hasSceneNumber(3)) GTEST_SKIP() << "this build has no spa scene yet";
     run(0.5);
     std::size_t from = mark();
     tap(nextAt());

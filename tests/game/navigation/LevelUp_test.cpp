@@ -38,13 +38,20 @@ TEST_F(LevelUpTest, ButtonsAreInertUntilTheShowHasEnded) {
     EXPECT_EQ(scenesSince(from), std::vector<std::string>{"GamePlaySceneSelection"});
 }
 
-TEST_F(LevelUpTest, ReplayBuildsTheSameSceneAgain) {
-    for (auto [number, scene] : {std::pair{2, "GamePlayScenceBreakUp"}, std::pair{6, "GamePlayScenceHotel"}}) {
-        LevelUp* popup = show(number, number == 6);
+TEST_F(LevelUpTest, ReplayBuildsTheSameSceneAgainAndNextTheOneAfter) {
+    struct Case {
+        int number;
+        const char* buttonName;
+        const char* scene;
+    };
+    for (const Case& c : {Case{2, "replay", "GamePlayScenceBreakUp"}, Case{6, "replay", "GamePlayScenceHotel"},
+                          Case{2, "next_btn", "GamePlayScenceSpa"}}) {
+        LevelUp* popup = show(c.number, c.number == 6);
         waitSeconds(1.6);
+        EXPECT_TRUE(button(popup, c.buttonName)->isVisible()) << c.number << " " << c.buttonName;
         std::size_t from = mark();
-        tap(centreOf(button(popup, "replay")));
-        EXPECT_EQ(scenesSince(from), std::vector<std::string>{scene}) << number;
+        tap(centreOf(button(popup, c.buttonName)));
+        EXPECT_EQ(scenesSince(from), std::vector<std::string>{c.scene}) << c.number << " " << c.buttonName;
     }
 }
 

@@ -1,36 +1,24 @@
 #include "game/ScriptRun.hpp"
-#include "game/story/SceneScript.hpp"
+#include "game/SoundWalk.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 using gametest::Event;
-using storytest::SoundWalk;
-
-constexpr double kFrame = storytest::kScriptFrame;
-constexpr double kOneFrame = storytest::kScriptOneFrame;
+using gametest::kFrame;
+using gametest::SoundWalk;
 
 class SpaScriptTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* shots = std::getenv("HEARTMEND_SHOTS");
-        const auto file = std::filesystem::path(__FILE__).parent_path() / "scripts" / "spa.script";
-        run = gametest::runScript(dir, storytest::sceneScript(file, shots && *shots ? shots : dir.path()));
-        all = run.events();
-    }
-    std::vector<Event> inScene(const std::string& kind) const {
-        return storytest::fromScene(all, "GamePlayScenceSpa", kind);
-    }
+    void SetUp() override { run = gametest::runScriptBeside(dir, __FILE__, "spa.script"); }
+    std::vector<Event> inScene(const std::string& kind) const { return run.fromScene("GamePlayScenceSpa", kind); }
 
     enginetest::TempDir dir;
     gametest::ScriptRun run;
-    std::vector<Event> all;
 };
 
 // Counted moves of a rubbing tool: the first move of a `rub` stroke goes onto the target and
@@ -52,16 +40,10 @@ TEST_F(SpaScriptTest, TheWholeScenePlaysFromTheBoardToHerSmile) {
     EXPECT_TRUE(run.events({"error"}).empty()) << run.strings("error").front();
     const std::vector<Event> enter = inScene("enter");
     ASSERT_FALSE(enter.empty());
-    std::vector<Event> stops = inScene("stop_effects");
-    auto stopNear = [&](double t, const char* what) {
-        bool found = false;
-        for (const Event& s : stops) found = found || std::abs(s.t - t) <= kOneFrame;
-        EXPECT_TRUE(found) << "all sounds stop: " << what << " at " << t;
-    };
     std::vector<Event> effects = inScene("effect");
     ASSERT_FALSE(effects.empty());
     effects.pop_back(); // home
-    SoundWalk walk(effects);
+    SoundWalk walk(effects, inScene("stop_effects"));
 
     // The boy's two lines.
     walk.anchorAt(enter.front().t);
@@ -74,7 +56,7 @@ TEST_F(SpaScriptTest, TheWholeScenePlaysFromTheBoardToHerSmile) {
     rubbed(walk, "sounds/towelrub.mp3", counted, 122);
     counted = 121;
     double done = rubbed(walk, "sounds/towelrub.mp3", counted, 236);
-    stopNear(done, "the towel is done");
+    walk.stopNear(done, "the towel is done");
     walk.anchorAt(done);
     walk.next("sounds/SpaExp/", 0.3);
 
@@ -89,7 +71,7 @@ TEST_F(SpaScriptTest, TheWholeScenePlaysFromTheBoardToHerSmile) {
     // The shower, tapped.
     walk.anchorOn("sounds/selection.mp3");
     walk.next("sounds/showerrun.mp3", 0.5);
-    stopNear(walk.anchor() + 4.5, "the shower");
+    walk.stopNear(walk.anchor() + 4.5, "the shower");
     walk.next("sounds/SpaExp/", 5.5);
 
     // The eye drops, timed from the first: the second, then calm.
@@ -108,14 +90,14 @@ TEST_F(SpaScriptTest, TheWholeScenePlaysFromTheBoardToHerSmile) {
     // The dark circles in one stroke of 251 moves.
     counted = 0;
     done = rubbed(walk, "sounds/mask-apply2.mp3", counted, 236);
-    stopNear(done, "the cream is done");
+    walk.stopNear(done, "the cream is done");
     walk.anchorAt(done);
     walk.next("sounds/SpaExp/", 0.3);
 
     // The steamer, from its steam on.
     walk.anchorOn("sounds/selection.mp3");
     walk.anchorOn("sounds/steamer.mp3");
-    stopNear(walk.anchor() + 4, "the steam");
+    walk.stopNear(walk.anchor() + 4, "the steam");
     walk.next("sounds/SpaExp/", 5);
 
     // The comb.
