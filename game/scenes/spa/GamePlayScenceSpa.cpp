@@ -40,7 +40,7 @@ constexpr const char* kFace[] = {"MainBone", "BodyBone", "FaceBone"};
 GamePlayScenceSpa::GamePlayScenceSpa() : StoryScene(kSetup) {}
 
 engine::Scene* GamePlayScenceSpa::createScene() {
-    auto* scene = engine::Scene::createWithPhysics();
+    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceSpa");
     if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
     return scene;
 }
