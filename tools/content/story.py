@@ -222,6 +222,19 @@ def glow_ring(size=108):
     return svg.add(L.circle(50, 50, 50, "url(#g)", None))
 
 
+def tick_badge(size=34):
+    """A small mint badge with a white tick: a task that is done."""
+    svg = Svg(size, size, (0, 0, 100, 100))
+    return svg.add(L.circle(50, 52, 44, L.MINT_DEEP, L.OUTLINE, 6),
+                   L.path("M28 52 L44 68 L74 36", None, L.WHITE, 12))
+
+
+def tick(s, at):
+    """The done badge of a button, hidden until its empty animation shows it (`at` in the
+    button's own space)."""
+    return sprite("done", s.picture("doneTick", tick_badge()), at, visible=False, z=3)
+
+
 class Column:
     """The room's task buttons in a column at `x`, one a `ys` entry, waiting off-screen at
     `off_x` until they come in. `paths(i)` gives the nodes that move as button i (a tool
@@ -265,9 +278,10 @@ class Column:
         a.toggle("hintGlow", [(0, False)])
         return a
 
-    def hints(self, s, prefix="btnAni", length=60, path=None, rests=None, skip=()):
+    def hints(self, s, prefix="btnAni", length=60, path=None, rests=None, skip=(), ticked=False):
         """"<prefix><i>": button i pulses with the glow behind it, looped by the game (none
-        for the buttons in `skip`). Returns the animations by button."""
+        for the buttons in `skip`). A `ticked` column's hint hides the button's done badge
+        (a task let go of is not done). Returns the animations by button."""
         path = path or (lambda i: "btn%d" % i)
         rests = rests or {}
         out = {}
@@ -280,11 +294,15 @@ class Column:
             hint.toggle("hintGlow", [(0, True)])
             hint.swing("hintGlow", "opacity", 90, 255, length)
             hint.swing("hintGlow", "scale", [0.9, 0.9], [1.1, 1.1], length)
+            if ticked:
+                hint.toggle(path(i) + "/done", [(0, False)])
         return out
 
-    def empties(self, s, prefix="btnEmpty", path=None, rests=None, skip=(), absent=()):
+    def empties(self, s, prefix="btnEmpty", path=None, rests=None, skip=(), absent=(),
+                ticked=False):
         """"<prefix><i>": the hint ends and button i rests at its scale (buttons in `skip`
-        are scaled by the game; those in `absent` have none). Returns the animations."""
+        are scaled by the game; those in `absent` have none). In a `ticked` column the
+        button's done badge (see `tick`) pops up. Returns the animations."""
         path = path or (lambda i: "btn%d" % i)
         rests = rests or {}
         out = {}
@@ -296,6 +314,10 @@ class Column:
                 r = rests.get(i, 1.0)
                 empty.hold(path(i), "scale", [r, r])
             empty.toggle("hintGlow", [(0, False)])
+            if ticked:
+                badge = path(i) + "/done"
+                empty.toggle(badge, [(0, True)])
+                empty.keys(badge, "scale", [(0, [0.2, 0.2], "backOut"), (8, [1, 1])])
         return out
 
 
@@ -364,16 +386,31 @@ def board(s, key, title, border, at, size):
 HINT = 80          # frames of a looped piece hint (two pulses)
 
 
-def piece_hint(s, name, path, scale=1.0, length=HINT):
-    """A piece's looped hint: it grows a little and back, twice."""
+def piece_glow(s, name="pieceGlow", size=170, z=4):
+    """The one glow a panel's hints move behind its live piece, as the room's buttons have."""
+    return sprite(name, s.picture(name, glow_ring(size)), (0, 0), visible=False, z=z)
+
+
+def piece_hint(s, name, path, scale=1.0, length=HINT, glow=None):
+    """A piece's looped hint: it grows a little and back, twice; with `glow` (the glow's path
+    and the piece's place) the panel's glow shines behind it."""
     a = s.animation(name, length)
     pulse(a, path, scale, 0.14, length // 2)
+    if glow:
+        at = list(glow[1])
+        a.hold(glow[0], "position", at)
+        a.toggle(glow[0], [(0, True)])
+        a.swing(glow[0], "opacity", 90, 255, length // 2)
+        a.swing(glow[0], "scale", [0.9, 0.9], [1.1, 1.1], length // 2)
     return a
 
 
-def piece_settle(s, name, path, scale=1.0):
-    """A piece picked up: its hint ends at its own scale."""
-    return s.animation(name, 6).hold(path, "scale", [scale, scale])
+def piece_settle(s, name, path, scale=1.0, glow=None):
+    """A piece picked up: its hint ends at its own scale (and the glow at `glow` goes out)."""
+    a = s.animation(name, 6).hold(path, "scale", [scale, scale])
+    if glow:
+        a.toggle(glow, [(0, False)])
+    return a
 
 
 def piece_drop(s, name, path):
