@@ -19,6 +19,10 @@ LOCKS = [("lock", 6), ("lock1", 5), ("lock2", 4)]   # drawn over these boards
 BOARD_W, BOARD_H = 212, 204
 WINDOW = (16, 16, 180, 128)                          # the picture inside a board
 BOB = 180
+# The hint hand points at a board's picture from the right, lying almost flat so that it
+# stays above the board's name.
+HAND_TIP = (56, 36)
+HAND_TURN = -70
 
 
 # --- the scene pictures (drawn in the board's window, 180 x 128) ----------------------------
@@ -205,7 +209,7 @@ def buttons(build):
         s.add(sprite(name, lock, (x, y + 26), scale=0.85))
     s.add(sprite("ring", s.picture("ring", ring()), BOARDS[0][2], opacity=0, scale=0),
           sprite("hand", s.picture("hand", hand()), BOARDS[0][2], anchor=[0.4, 0.92],
-                 rotation=-35, opacity=0))
+                 rotation=HAND_TURN, opacity=0))
     bob = s.animation("ButtonAni", BOB)
     for i, (_, _, (x, y)) in enumerate(BOARDS):
         curve = [(0, [x, y]), (BOB // 2, [x, y + 7]), (BOB, [x, y])]
@@ -222,12 +226,11 @@ def buttons(build):
                                  (46, [1.08, 1.08], "sineInOut"), (70, [1, 1], "sineInOut"),
                                  (100, [1.04, 1.04])])
         a.keys("ring", "opacity", [(0, 0), (14, 255), (100, 255)])
-        tip = [x + 24, y - 28]
-        a.keys("hand", "position", [(0, [x + 150, y - 150], "sineOut"), (32, tip, "sineInOut"),
-                                    (42, [tip[0] - 8, tip[1] + 8], "sineInOut"),
-                                    (52, tip, "sineInOut"),
-                                    (62, [tip[0] - 8, tip[1] + 8], "sineInOut"), (72, tip),
-                                    (100, tip)])
+        tip = [x + HAND_TIP[0], y + HAND_TIP[1]]
+        press = [tip[0] - 8, tip[1] + 3]
+        a.keys("hand", "position", [(0, [x + 170, y - 10], "sineOut"), (32, tip, "sineInOut"),
+                                    (42, press, "sineInOut"), (52, tip, "sineInOut"),
+                                    (62, press, "sineInOut"), (72, tip), (100, tip)])
         a.keys("hand", "opacity", [(0, 0), (12, 255), (100, 255)])
         a.keys("hand", "scale", [(0, [1, 1]), (32, [1, 1]), (42, [0.9, 0.9]), (52, [1, 1]),
                                  (62, [0.9, 0.9]), (72, [1, 1]), (100, [1, 1])])
