@@ -127,10 +127,12 @@ def guest(build):
     return ST.write_character(c, "Armatures/BreakUpguestGirl.csb")
 
 
-# --- the second girl, who walks in on them ------------------------------------------------
+# --- the girl again, back from the washroom: she walks in on them ------------------------
+# The same girl in her new glasses, so that the player knows her before she comes back.
 
 def second_girl(build):
-    c = ST.started(build, C.SECOND_GIRL, "Girl1")
+    c = ST.started(build, C.GIRL, "Girl1")
+    c.show("Glasses")
     ST.add_face_part(c, "FaceBone", "frown")
     ST.add_face_part(c, "FaceBone", "sadBrows")
     ST.add_face_part(c, "FaceBone", "tear0")

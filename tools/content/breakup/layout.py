@@ -7,11 +7,13 @@ FLOOR_Y = 150                  # where the back wall meets the floor
 GIRL_AT, GIRL_SCALE = (290, 58), 0.7
 BOY_AT, BOY_SCALE = (492, 58), 0.72
 GUEST_AT, GUEST_SCALE = (694, 66), 0.68
-SECOND_FROM, SECOND_AT, SECOND_SCALE = (1090, 58), (862, 58), 0.7
 
 # the washroom door on the back wall (centre x, bottom y, width, height)
 DOOR = (178, FLOOR_Y, 124, 282)
 DOORWAY_AT, DOORWAY_SCALE = (178, FLOOR_Y + 6), 0.55
+
+# the girl again ("Girl1"), coming back out of the washroom to her place
+SECOND_FROM, SECOND_AT, SECOND_SCALE = DOORWAY_AT, GIRL_AT, GIRL_SCALE
 
 # the café table in front of the couple; its top is at TABLE_TOP
 TABLE_AT = (392, 96)

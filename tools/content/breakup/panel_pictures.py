@@ -44,8 +44,15 @@ def machine():
                                                        w / 2 + 7, SPOUT_Y, w / 2 + 12),
                    L.ROSE_DEEP, L.OUTLINE, 3),
             L.heart(w / 2 + 80, 250, 26, L.WHITE, L.OUTLINE, 2.5),
-            L.shine(46, 120, 8, 14, 0, 0.5))
+            L.shine(46, 120, 8, 14, 0, 0.5),
+            # the lever's hub, on the body's side
+            L.rect(w - LEVER_HUB - 14, HANDLE_PIVOT_Y - 16, 28, 32, 10, L.ROSE, L.OUTLINE, 3))
     return svg
+
+
+# where the lever turns, in the machine picture (x from the right edge, y down)
+LEVER_HUB = 16
+HANDLE_PIVOT_Y = 108
 
 
 HANDLE = (56, 120)
@@ -80,31 +87,32 @@ def bottle_juice():
 
 # --- glasses ------------------------------------------------------------------------------
 
+# The pieces are the worn glasses drawn large (they fly onto the faces at about a third of
+# this size): thin plum frames and pale lenses, as the characters then wear them.
+FRAME_LINE = 11
+LENS = L.shade(L.SKY, -0.4)
+
+
 def _ring(side):
     def draw():
-        hinge = 60 * side
-        return (L.rect(-56, -46, 112, 92, 32, None, L.OUTLINE, 17)
-                + L.path("M%s -16 L%s -22" % (hinge - 6 * side, hinge + 8 * side), None,
-                         L.OUTLINE, 12)
-                + L.path("M%s -16 L%s -22" % (hinge - 6 * side, hinge + 8 * side), None,
-                         L.LILAC_DEEP, 6)
-                + L.rect(-56, -46, 112, 92, 32, None, L.LILAC_DEEP, 10)
-                + L.path("M-40 -36 Q-20 -42 0 -40", None, L.LILAC_LIGHT, 3))
+        hinge = 56 * side
+        return (L.rect(-52, -42, 104, 84, 34, None, L.OUTLINE, FRAME_LINE)
+                + L.path("M%s -14 L%s -26" % (hinge, hinge + 22 * side), None, L.OUTLINE,
+                         FRAME_LINE)
+                + L.path("M-34 -30 Q-16 -36 2 -34", None, L.WHITE, 3, opacity=0.6))
     return Piece(132, 106, draw)
 
 
 def _bridge():
     def draw():
-        return (L.path("M-30 8 Q0 -16 30 8", None, L.OUTLINE, 15)
-                + L.path("M-30 8 Q0 -16 30 8", None, L.LILAC_DEEP, 8))
+        return L.path("M-22 6 Q0 -12 22 6", None, L.OUTLINE, FRAME_LINE)
     return Piece(78, 40, draw)
 
 
 def _lens():
     def draw():
-        return (L.rect(-48, -38, 96, 76, 26, L.SKY, L.OUTLINE, 3, extra='fill-opacity="0.85"')
-                + L.path("M-26 8 L4 -22", None, L.WHITE, 6, opacity=0.8)
-                + L.path("M-12 18 L10 -4", None, L.WHITE, 4, opacity=0.7))
+        return (L.rect(-46, -36, 92, 72, 28, LENS, None, opacity=0.9)
+                + L.path("M-20 8 L8 -16", None, L.WHITE, 7, opacity=0.8))
     return Piece(100, 80, draw)
 
 
@@ -148,20 +156,22 @@ def _ribbon():
 CARD_ITEMS = (_sticker(), _ribbon())
 
 
-PENCIL = (44, 220)
+# short enough that, drawing anywhere on the card, it stays below the panel's title
+PENCIL = (42, 150)
 
 
 def pencil():
     w, h = PENCIL
+    body_end = h - 40
     svg = Svg(w, h)
-    return svg.add(L.rect(6, 4, w - 12, 30, 8, L.PINK, L.OUTLINE, 3),
-                   L.rect(6, 30, w - 12, 12, 2, "#c9c9d6", L.OUTLINE, 3),
-                   L.rect(6, 42, w - 12, 132, 0, L.GOLD, L.OUTLINE, 3),
-                   L.rect(w / 2 - 4, 42, 8, 132, 0, L.BUTTER, None),
-                   L.path("M6 174 L%s %s L%s 174 Z" % (w / 2, h - 4, w - 6), L.PEACH_LIGHT,
-                          L.OUTLINE, 3),
-                   L.path("M%s %s L%s %s L%s %s Z" % (w / 2 - 7, h - 22, w / 2, h - 3, w / 2 + 7,
-                                                    h - 22), L.ROSE_DEEP, L.OUTLINE, 2))
+    return svg.add(L.rect(6, 4, w - 12, 26, 8, L.PINK, L.OUTLINE, 3),
+                   L.rect(6, 26, w - 12, 12, 2, "#c9c9d6", L.OUTLINE, 3),
+                   L.rect(6, 38, w - 12, body_end - 38, 0, L.GOLD, L.OUTLINE, 3),
+                   L.rect(w / 2 - 4, 38, 8, body_end - 38, 0, L.BUTTER, None),
+                   L.path("M6 %s L%s %s L%s %s Z" % (body_end, w / 2, h - 4, w - 6, body_end),
+                          L.PEACH_LIGHT, L.OUTLINE, 3),
+                   L.path("M%s %s L%s %s L%s %s Z" % (w / 2 - 7, h - 20, w / 2, h - 3, w / 2 + 7,
+                                                    h - 20), L.ROSE_DEEP, L.OUTLINE, 2))
 
 
 DRAWING = (220, 124)
@@ -185,8 +195,15 @@ def draw_area():
     w, h = DRAWING
     svg = Svg(w + 12, h + 12)
     return svg.add(L.rect(4, 4, w + 4, h + 4, 16, L.BUTTER, L.GOLD, 4,
-                          extra='fill-opacity="0.35" stroke-dasharray="12 8"'),
-                   L.text((w + 12) / 2, (h + 12) / 2 + 10, "draw here", 22, L.GOLD, None))
+                          extra='fill-opacity="0.35" stroke-dasharray="12 8"'))
+
+
+def draw_label():
+    """"draw here" and an arrow up at the area, under the card: never over the drawing."""
+    svg = Svg(200, 60)
+    return svg.add(L.path("M100 4 L88 20 L96 20 L96 30 L104 30 L104 20 L112 20 Z", L.GOLD,
+                          L.OUTLINE, 2),
+                   L.text(100, 54, "draw here", 22, L.GOLD, L.WHITE, 5))
 
 
 # --- flower -------------------------------------------------------------------------------

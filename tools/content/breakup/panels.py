@@ -11,6 +11,7 @@ from . import panel_pictures as Q
 
 FOLDER = "BreakUp"
 HINT = ST.HINT
+GLOW = "pieceGlow"
 
 
 def _screen(build, file, name):
@@ -33,7 +34,9 @@ _drop = ST.piece_drop
 MACHINE_AT = (560, 330)
 SPOUT = (560, MACHINE_AT[1] + Q.MACHINE[1] / 2.0 - Q.SPOUT_Y)
 TRAY_Y = MACHINE_AT[1] + Q.MACHINE[1] / 2.0 - 326
-HANDLE_AT = (700, 392)
+# the lever turns on its hub at the machine's side
+HANDLE_AT = (MACHINE_AT[0] + Q.MACHINE[0] / 2.0 - Q.LEVER_HUB,
+             MACHINE_AT[1] + Q.MACHINE[1] / 2.0 - Q.HANDLE_PIVOT_Y)
 BOTTLE_START = ((392, TRAY_Y), (312, TRAY_Y))
 BOTTLE_DONE = ((772, TRAY_Y), (842, TRAY_Y))
 
@@ -138,9 +141,10 @@ def glasses(build):
                      z=4))
     for i in range(5):
         s.add(sprite("item%d" % i, pics[i], GLASSES_HOMES[i], z=5))
+    s.add(ST.piece_glow(s))
     for i in range(5):
-        ST.piece_hint(s, "itemAni%d" % i, "item%d" % i)
-        ST.piece_settle(s, "itemEmpty%d" % i, "item%d" % i)
+        ST.piece_hint(s, "itemAni%d" % i, "item%d" % i, glow=(GLOW, GLASSES_HOMES[i]))
+        ST.piece_settle(s, "itemEmpty%d" % i, "item%d" % i, glow=GLOW)
         ST.piece_drop(s, "itemDrop%d" % i, "glasses/placed%d" % i)
     fly = s.animation("GlassesApplyOnCharacter", 90)
     target = [(Y.GIRL_AT[0] + Y.BOY_AT[0]) / 2.0, Y.mouth()[1] + 60]
@@ -157,7 +161,7 @@ def glasses(build):
 
 # --- card ---------------------------------------------------------------------------------
 
-CARD_AT = (560, 392)
+CARD_AT = (560, 340)     # low on the board: the pencil in the hand stays clear of the title
 STICKER_ON_CARD = (-104, 62)
 RIBBON_ON_CARD = (106, 68)
 DRAWING_ON_CARD = (14, -22)
@@ -184,23 +188,29 @@ def card(build):
                  at(RIBBON_ON_CARD), visible=False),
           sprite("Shadow2", s.picture("cardDrawArea", Q.draw_area()), at(DRAWING_ON_CARD),
                  visible=False),
+          sprite("drawHint", s.picture("cardDrawLabel", Q.draw_label()),
+                 (CARD_AT[0], CARD_AT[1] - 140), visible=False),
           sprite("btn0", sticker, CARD_HOMES[0], z=5),
           sprite("btn1", ribbon, CARD_HOMES[1], z=5),
           sprite("btn2", s.picture("pencil", Q.pencil()), CARD_HOMES[2], anchor=[0.5, 0],
                  scale=PENCIL_REST, rotation=18, z=6))
+    s.add(ST.piece_glow(s))
     for i in (0, 1):
-        ST.piece_hint(s, "ItemAni%d" % i, "btn%d" % i)
-    hint = s.animation("ItemAni2", HINT)
-    pulse(hint, "btn2", PENCIL_REST, 0.16, HINT // 2)
+        ST.piece_hint(s, "ItemAni%d" % i, "btn%d" % i, glow=(GLOW, CARD_HOMES[i]))
+    pencil_middle = (CARD_HOMES[2][0], CARD_HOMES[2][1] + Q.PENCIL[1] * PENCIL_REST / 2)
+    hint = ST.piece_hint(s, "ItemAni2", "btn2", PENCIL_REST, glow=(GLOW, pencil_middle))
     hint.toggle("Shadow2", [(0, True)])
     hint.swing("Shadow2", "opacity", 255, 110, HINT // 2)
+    hint.toggle("drawHint", [(0, True)])
     for i in (0, 1):
-        ST.piece_settle(s, "ItemEmpty%d" % i, "btn%d" % i)
+        ST.piece_settle(s, "ItemEmpty%d" % i, "btn%d" % i, glow=GLOW)
     # the game sets the pencil's scale itself when it is picked up: only the area is keyed.
     # In the hand, the area dims to a faint guide so the drawing it reveals reads over it.
     empty = s.animation("ItemEmpty2", 6)
     empty.toggle("Shadow2", [(0, True)])
     empty.keys("Shadow2", "opacity", [(0, 255, "sineOut"), (6, AREA_WHILE_DRAWING)])
+    empty.toggle("drawHint", [(0, False)])
+    empty.toggle(GLOW, [(0, False)])
     ST.piece_drop(s, "ItemDrop0", "item0/sticker")
     ST.piece_drop(s, "ItemDrop1", "item0/ribbon")
     off = s.animation("RemoveCard", 120)
@@ -212,6 +222,7 @@ def card(build):
         off.keys(path, "opacity", [(0, 255, "sineInOut"), (end, 0), (120, 0)])
     # the area is still dimmed from the drawing
     off.keys("Shadow2", "opacity", [(0, AREA_WHILE_DRAWING, "sineInOut"), (20, 0), (120, 0)])
+    off.toggle("drawHint", [(0, False)])
     return ST.finish(s)
 
 
@@ -236,9 +247,10 @@ def flower(build):
                      visible=False, z=2))
     for i in range(5):
         s.add(sprite("btn%d" % i, pics[i], FLOWER_HOMES[i], z=5))
+    s.add(ST.piece_glow(s))
     for i in range(5):
-        ST.piece_hint(s, "ItemAni%d" % i, "btn%d" % i)
-        ST.piece_settle(s, "ItemEmpty%d" % i, "btn%d" % i)
+        ST.piece_hint(s, "ItemAni%d" % i, "btn%d" % i, glow=(GLOW, FLOWER_HOMES[i]))
+        ST.piece_settle(s, "ItemEmpty%d" % i, "btn%d" % i, glow=GLOW)
         ST.piece_drop(s, "ItemDrop%d" % i, "placed%d" % i)
     return ST.finish(s)
 

@@ -235,10 +235,13 @@ def icon_flower():
 BUTTON_FILLS = (L.PEACH, L.SKY_DEEP, L.PINK, L.BUTTER, L.MINT)
 
 
+BUTTON_SIZE = 88
+
+
 def task_button(i):
     icons = (icon_bottles, icon_glasses, icon_card, None, icon_flower)
     icon = icons[i]() if icons[i] else ""
-    return L.round_button(icon, 88, BUTTON_FILLS[i])
+    return L.round_button(icon, BUTTON_SIZE, BUTTON_FILLS[i])
 
 
 def popcorn(size=72):

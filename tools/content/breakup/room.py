@@ -22,6 +22,8 @@ def _button_node(i):
     return "btn3fix" if i == 3 else "btn%d" % i
 
 
+# the done badge sits on a button's lower right rim
+TICK_FROM_CENTRE = (30, -30)
 COLUMN = ST.Column(Y.BUTTON_X, Y.BUTTON_YS, Y.BUTTON_OFF_X, lambda i: [_button_node(i)])
 
 
@@ -34,10 +36,13 @@ def _column(s):
             popcorn = s.picture("popcorn", P.popcorn())
             out.append(node("btn3fix", at, [
                 sprite("disc", s.picture("btn3", P.task_button(3)), (0, 0)),
-                sprite("inner", popcorn, (0, 2))]))
+                sprite("inner", popcorn, (0, 2)),
+                ST.tick(s, TICK_FROM_CENTRE)]))
             out.append(sprite("btn3", popcorn, (Y.BUTTON_X, y), visible=False, z=2))
         else:
-            out.append(sprite("btn%d" % i, s.picture("btn%d" % i, P.task_button(i)), at))
+            half = P.BUTTON_SIZE / 2.0
+            out.append(sprite("btn%d" % i, s.picture("btn%d" % i, P.task_button(i)), at, [
+                ST.tick(s, (half + TICK_FROM_CENTRE[0], half + TICK_FROM_CENTRE[1]))]))
     return out
 
 
@@ -65,7 +70,7 @@ def _popups(s):
 def build_tree(s):
     s.add(embed("BackBg", "BreakUpBack.csb"),
           sprite("floor", s.picture("floor", P.floor()), (480, (Y.FLOOR_Y + 4) / 2.0)),
-          embed("Girl1", "BreakUpGirl1.csb", Y.SECOND_FROM, scale=Y.SECOND_SCALE),
+          embed("Girl1", "BreakUpGirl1.csb", Y.SECOND_FROM, scale=Y.DOORWAY_SCALE, opacity=0),
           embed("guestGirl", "BreakUpguestGirl.csb", Y.GUEST_AT, scale=Y.GUEST_SCALE),
           embed("Boy", "BreakUpBoy.csb", Y.BOY_AT, scale=Y.BOY_SCALE),
           embed("Girl", "BreakUpGirl.csb", Y.GIRL_AT, scale=Y.GIRL_SCALE),
@@ -82,8 +87,8 @@ def build_tree(s):
 def grid(s):
     COLUMN.come(s, "GridCome", 84)
     COLUMN.leave(s, "RemoveButton", 60)
-    COLUMN.hints(s, path=_button_node)
-    COLUMN.empties(s, path=_button_node)
+    COLUMN.hints(s, path=_button_node, ticked=True)
+    COLUMN.empties(s, path=_button_node, ticked=True)
 
 
 def table_shows(s):
@@ -140,8 +145,12 @@ def walks(s):
     away.toggle("BackBg/door", [(0, True), (132, False), (194, True)])
     away.toggle("BackBg/doorOpen", [(0, False), (132, True), (194, False)])
     away.keys("Girl", "opacity", [(0, 255), (150, 255, "sineIn"), (184, 0), (204, 0)])
+    # she comes back out of the door she left by, and stops at her place
     come = s.animation("SecondGirlCome", 84)
-    ST.walk(come, "Girl1", Y.SECOND_FROM, Y.SECOND_AT, 75)
+    come.toggle("BackBg/door", [(0, False), (30, True)])
+    come.toggle("BackBg/doorOpen", [(0, True), (30, False)])
+    come.keys("Girl1", "opacity", [(0, 0, "sineOut"), (14, 255), (84, 255)])
+    ST.walk(come, "Girl1", Y.SECOND_FROM, Y.SECOND_AT, 75, (Y.DOORWAY_SCALE, Y.SECOND_SCALE))
     come.key("Girl1", "position", 84, list(Y.SECOND_AT))
 
 
