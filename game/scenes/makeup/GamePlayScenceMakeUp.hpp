@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/photo/PhotoPopup.hpp"
 #include "story/CategoryGrid.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
@@ -47,6 +48,7 @@ public:
     bool isDoneOffered() const { return doneButtonActive; }
     bool isStyleButtonEnabled() const { return styleButtonEnabled; }
     int style() const { return chosenStyle; }
+    const PhotoPopup& photoPopup() const { return photo; }
 
 protected:
     void touchScene(engine::Vec2 p) override;
@@ -76,6 +78,7 @@ private:
     void chooseColour(int j);
     void finishDye();
 
+    PhotoPopup photo;
     Character girl;
     Panel buttonBg;
     CategoryGrid grid;

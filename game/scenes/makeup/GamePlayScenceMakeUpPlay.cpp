@@ -48,6 +48,9 @@ void GamePlayScenceMakeUp::touchScene(engine::Vec2 p) {
     moveParticleA->setPosition(p);
     moveParticleA->resetSystem();
     const engine::Vec2 world = convertToWorldSpace(p);
+    // The camera works once she has a first look on.
+    photo.touchCamera(p, lookChanged);
+    if (photo.touchButtons(world)) return;
     touchDone(p);
     const int category = grid.touchCategory(world);
     if (category >= 0) {

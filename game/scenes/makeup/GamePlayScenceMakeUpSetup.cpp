@@ -24,6 +24,7 @@ const StorySetup kSetup{
     .exitLayerZ = 1,
 };
 
+const engine::Vec2 kCamera{180, 560};
 constexpr int kSparkleZ = 6;
 constexpr int kFlyerZ = 5;
 
@@ -78,6 +79,8 @@ bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
     pollUnlocks();
 
     LoadButton();
+    // The look's photo hides the buttons and both bars while it is taken.
+    photo.load(this, kCamera, {homeButton, nextButton, grid.gridNode(), buttonBg.node});
     moveParticleA = engine::ParticleSystem::create("particles/moveParticle.plist");
     moveParticleB = engine::ParticleSystem::create("particles/moveParticle.plist");
     for (engine::ParticleSystem* sparkle : {moveParticleA, moveParticleB}) {

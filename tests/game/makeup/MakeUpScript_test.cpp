@@ -53,6 +53,11 @@ TEST_F(MakeUpScriptTest, TheSceneFromTheLockedBoardToTheClassroom) {
         << "the locked board asks for its video";
     EXPECT_EQ(std::count(asked.begin(), asked.end(), R"({"calling_method_name":"callUnityAd20"})"), 1)
         << "next asks for the classroom's video once, while it is locked";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), R"({"calling_method_name":"savePhoto"})"), 1)
+        << "save hands the photo to the host";
+    const std::vector<Event> captures = run->events({"capture"});
+    ASSERT_EQ(captures.size(), 1u);
+    EXPECT_TRUE(has(captures.front(), "\"ok\":true")) << captures.front().line;
 }
 
 TEST_F(MakeUpScriptTest, EachStepLeavesHerAndTheBarAsTheStoryNeedsIt) {
@@ -84,6 +89,7 @@ TEST_F(MakeUpScriptTest, EachStepLeavesHerAndTheBarAsTheStoryNeedsIt) {
         {"120 strokes of dye stay when the brush is let go", "faceBone/NewHairBone/Hair_0", {"\"opacity\":120"}},
         {"the dyed hair covers the style's own colour", "faceBone/NewHairBone/Hair", {"\"opacity\":0"}},
         {"the colour is fully in", "faceBone/NewHairBone/Hair_0", {"\"opacity\":255"}},
+        {"the photo saved gives the controls back", "*/@home.png", {"\"visible\":true"}},
     };
     ASSERT_EQ(dumps.size(), std::size(rows));
     for (std::size_t i = 0; i < dumps.size(); ++i) {
@@ -95,7 +101,7 @@ TEST_F(MakeUpScriptTest, EachStepLeavesHerAndTheBarAsTheStoryNeedsIt) {
 TEST_F(MakeUpScriptTest, EverySoundPlaysAtItsTime) {
     ASSERT_EQ(run->status, 0) << run->output;
     const std::vector<Event> dumps = inScene("node");
-    ASSERT_EQ(dumps.size(), 17u);
+    ASSERT_EQ(dumps.size(), 18u);
     ASSERT_EQ(inScene("enter").size(), 1u);
     SoundWalk walk(inScene("effect"), inScene("stop_effects"));
 
@@ -131,6 +137,16 @@ TEST_F(MakeUpScriptTest, EverySoundPlaysAtItsTime) {
     walk.stopNear(dyed, "the colour is in");
     walk.anchorAt(dyed);
     walk.next("sounds/MakeUpExp/", 0);
+
+    // The photo: the shutter, then save once the popup answers, 3.5 s after the capture.
+    walk.anchorOn("sounds/camera.mp3");
+    walk.next("sounds/completion.mp3", 0);
+    const std::vector<Event> captures = run->events({"capture"});
+    ASSERT_EQ(captures.size(), 1u) << "no photo before she has a first look";
+    EXPECT_NEAR(captures.front().t, walk.anchor(), kFrame + 0.001) << "captured as the shutter sounds";
+    walk.anchorAt(captures.front().t);
+    const double saved = walk.next("sounds/save.mp3", 3.5 + 5 * kFrame);
+    EXPECT_GE(saved - captures.front().t, 3.5) << "the popup's buttons wait until the touch is back";
 
     // Next, once open.
     walk.anchorOn("sounds/selection.mp3");
