@@ -60,6 +60,12 @@ TEST_F(ClassRoomScriptTest, FromTheLockedBoardToTheGiftSlidingAwayAndOnToTheHote
     }
     EXPECT_EQ(requests, (std::vector<std::string>{R"({"calling_method_name":"callUnityAd20"})",
                                                   R"({"calling_method_name":"callUnityAd10"})"}));
+    // The classroom itself asks for no interstitial (the hotel it opens may).
+    double hotelAt = 1e9;
+    for (const Event& e : inScene("scene"))
+        if (e.name == "GamePlayScenceHotel") hotelAt = e.t;
+    for (const Event& e : inScene("send"))
+        EXPECT_FALSE(e.t < hotelAt && e.text.find("Interstitial") != std::string::npos) << e.text << " at " << e.t;
     std::vector<std::string> screens = run.strings("scene");
     // Next opens the hotel once its video is watched.
     EXPECT_EQ(screens, (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection", kScene,
