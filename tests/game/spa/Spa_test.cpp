@@ -103,6 +103,26 @@ TEST_F(SpaTest, AReleasedTowelHidesAndKeepsWhatItRubbed) {
     EXPECT_EQ(int(target(0)->opacity()), 255 - 31) << "the rubbing goes on from where it was";
 }
 
+// Picked up and let go off their targets, the tools fly home and are hinted again; the towel
+// and the cream go back out of sight, the others stay on their shelves.
+TEST_F(SpaTest, EveryToolLetGoFliesHomeAndOnlyTheTowelAndTheCreamHide) {
+    for (int i : {0, 1, 3, 4, 5, 6, 7}) {
+        start();
+        useUpTo(i);
+        const engine::Vec2 home = tool(i)->position();
+        down(centreOf(tool(i)));
+        ASSERT_EQ(scene->toolChain().dragged(), i) << "tool " << i;
+        move(centreOf(tool(i)) + engine::Vec2{0, -30});
+        up(centreOf(tool(i)));
+        waitSeconds(0.4);
+        EXPECT_EQ(tool(i)->isVisible(), i != 0 && i != 5) << "tool " << i;
+        EXPECT_NEAR(tool(i)->position().x, home.x, 1e-3) << "tool " << i;
+        EXPECT_NEAR(tool(i)->position().y, home.y, 1e-3) << "tool " << i;
+        EXPECT_EQ(scene->roomTimeline()->currentAnimation(), "btnAni" + std::to_string(i));
+        EXPECT_FALSE(scene->isBusy()) << "tool " << i;
+    }
+}
+
 // The eye drops and the pimple remover leave home and next free while they work; every other
 // tool holds the scene until the next one is hinted.
 TEST_F(SpaTest, OnlyTheDropperAndThePimpleRemoverLeaveTheSceneFreeWhileTheyWork) {
