@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, when any is missing.
-# Usage: scripts/deps.sh [build|test|tools]...
+# Usage: scripts/deps.sh [build|test|tools|web|browser]...
 set -euo pipefail
 
 build=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libjansson-dev
-       libsqlite3-dev libxml2-dev libpng-dev zlib1g-dev openjdk-17-jdk-headless)
+       libsqlite3-dev libpugixml-dev libpng-dev zlib1g-dev openjdk-17-jdk-headless)
 test=(clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev xvfb xauth)
+# The browser build (scripts/web-deps.sh builds its libraries from these sources' packages).
+web=(emscripten node-acorn dpkg-dev tcl make cmake python3)
+browser=(chromium)
 tools=(python3 librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame imagemagick fonts-dejavu-core)
 
 want=()
@@ -14,6 +17,8 @@ for group in "$@"; do
     build) want+=("${build[@]}") ;;
     test) want+=("${test[@]}") ;;
     tools) want+=("${tools[@]}") ;;
+    web) want+=("${web[@]}") ;;
+    browser) want+=("${browser[@]}") ;;
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

@@ -5,6 +5,7 @@
 #include "frame/Photos.hpp"
 
 #include "engine/Action.hpp"
+#include "engine/Application.hpp"
 #include "engine/Director.hpp"
 #include "engine/Files.hpp"
 #include "engine/Host.hpp"
@@ -133,8 +134,11 @@ void DesktopHost::receive(const std::string& text) {
     } else if (name == "callUnityAd10" || name == "callUnityAd20" || name == "callUnityAd30") {
         playVideo(std::atoi(name.c_str() + std::string("callUnityAd").size()));
     } else if (name == "savePhoto") {
-        lastPhoto_ = photos::save(engine::Files::instance().writablePath() + "GalleryImageName.png",
-                                  photos::picturesFolder());
+        const std::string picture = engine::Files::instance().writablePath() + "GalleryImageName.png";
+        // In a browser the photo goes to the player as a download.
+        lastPhoto_ = engine::offerDownload(picture, "Heartmend-" + photos::timeStamp() + ".png")
+                         ? "a download"
+                         : photos::save(picture, photos::picturesFolder());
         if (!lastPhoto_.empty()) {
             engine::log("photo saved to %s", lastPhoto_.c_str());
             toast_->setVisible(true);

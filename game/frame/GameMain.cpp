@@ -32,6 +32,7 @@ int checkContent(int argc, char** argv) {
 int gameMain(int argc, char** argv) {
     engine::setApplication(heartmendApp());
     if (wantsContentCheck(argc, argv)) return checkContent(argc, argv);
-    AppDelegate app;
+    // Static: in the browser the game's loop runs on after this returns.
+    static AppDelegate app;
     return engine::runApplication(argc, argv, app);
 }

@@ -29,6 +29,15 @@ std::string picturesFolder() {
     return base + "/Pictures";
 }
 
+std::string timeStamp() {
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
 std::string save(const std::string& source, const std::string& folder) {
     std::ifstream in(source, std::ios::binary);
     if (!in) {
@@ -37,11 +46,7 @@ std::string save(const std::string& source, const std::string& folder) {
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    char stamp[32];
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stamp = timeStamp();
     // A new name every time: never overwrite a photo the player already has.
     for (int n = 1; n < 1000; ++n) {
         std::string path = folder + "/Heartmend-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";

@@ -17,11 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A pixel of the half-size picture counts as changed when a channel is off by more than this;
-// a picture fails when more than kMaxChangedFraction of its pixels changed. Rounding in the
-// blending moves a channel by a few steps; a missing or moved piece moves it by far more.
-constexpr int kChannelTolerance = 24;
-constexpr double kMaxChangedFraction = 0.0005;
+using golden::kChannelTolerance;
+using golden::kMaxChangedFraction;
 
 const fs::path kTests = fs::path(__FILE__).parent_path().parent_path();
 const fs::path kReferences = kTests / "golden" / "ref";

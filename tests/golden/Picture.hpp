@@ -10,6 +10,12 @@
 
 namespace golden {
 
+// A pixel of the half-size picture counts as changed when a channel is off by more than this;
+// a picture fails when more than kMaxChangedFraction of its pixels changed. Rounding in the
+// blending moves a channel by a few steps; a missing or moved piece moves it by far more.
+constexpr int kChannelTolerance = 24;
+constexpr double kMaxChangedFraction = 0.0005;
+
 // An RGB picture in memory, row by row.
 struct Picture {
     int w = 0;

@@ -26,13 +26,19 @@ public:
 
 // Parses the command line (--headless, --script, --trace, --data-dir, --until ...), sets up
 // the window or the headless runner, calls the delegate and runs the loop. Returns the
-// process exit status.
+// process exit status. In the browser the window's loop runs on after this returns, on the
+// page's frame callback: the delegate must then live as long as the page.
 int runApplication(int argc, char** argv, AppDelegate& delegate);
 
 // True while the game runs in a window (not headless, not before the platform is up).
 bool hasWindow();
 
-// Asks the platform to open a link (the system's URL handler in the window).
+// Asks the platform to open a link (the system's URL handler in the window, a new tab in
+// the browser).
 void openURL(const std::string& url);
+
+// In the browser: hands a file to the player as a download named `name`. False where the
+// platform has no downloads (the window, headless) or the file can't be read.
+bool offerDownload(const std::string& file, const std::string& name);
 
 } // namespace engine

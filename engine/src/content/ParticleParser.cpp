@@ -1,7 +1,8 @@
 #include "content/ParticleParser.hpp"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
+#include "core/Numbers.hpp"
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -17,25 +18,26 @@ namespace {
 constexpr float kNumberLimit = 1e7f;
 constexpr float kMaxRate = 10000.f;
 
-struct XmlDocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
+using XmlNode = pugi::xml_node;
 
-bool isElement(const xmlNode* n, const char* name) {
-    return n && n->type == XML_ELEMENT_NODE && !std::strcmp(reinterpret_cast<const char*>(n->name), name);
-}
+bool isElement(XmlNode n, const char* name) { return n.type() == pugi::node_element && !std::strcmp(n.name(), name); }
 
-const xmlNode* nextElement(const xmlNode* n) {
-    while (n && n->type != XML_ELEMENT_NODE) n = n->next;
+XmlNode nextElement(XmlNode n) {
+    while (n && n.type() != pugi::node_element) n = n.next_sibling();
     return n;
 }
 
-std::string textOf(const xmlNode* n) {
+std::string textOf(XmlNode n) {
     std::string out;
-    for (const xmlNode* c = n->children; c; c = c->next)
-        if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
-            out += reinterpret_cast<const char*>(c->content);
+    for (XmlNode c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
     return out;
+}
+
+// 1-based line of a byte offset, for error messages.
+long lineAt(std::string_view text, std::ptrdiff_t offset) {
+    const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ptrdiff_t(text.size()));
+    return 1 + long(std::count(text.begin(), end, '\n'));
 }
 
 std::string trimmed(const std::string& s) {
@@ -46,13 +48,13 @@ std::string trimmed(const std::string& s) {
 }
 
 // <real> or <integer> holding a finite number of sane size.
-bool readNumber(const xmlNode* n, float& out) {
+bool readNumber(XmlNode n, float& out) {
     if (!isElement(n, "real") && !isElement(n, "integer")) return false;
     const std::string t = trimmed(textOf(n));
     double d = 0;
     const char* begin = t.data();
     if (!t.empty() && *begin == '+') ++begin;
-    auto [end, ec] = std::from_chars(begin, t.data() + t.size(), d);
+    auto [end, ec] = core::parseDouble(begin, t.data() + t.size(), d);
     if (ec != std::errc() || end != t.data() + t.size() || t.empty()) return false;
     if (!std::isfinite(d) || std::fabs(d) > kNumberLimit) return false;
     out = float(d);
@@ -65,9 +67,9 @@ public:
     std::optional<ParticleDef> parse(std::string_view text);
 
 private:
-    void entry(const std::string& key, const xmlNode* value, ParticleDef& def);
-    void number(const std::string& key, const xmlNode* value, float& out, float min, float max);
-    void color(const std::string& key, const xmlNode* value, Rgba& out);
+    void entry(const std::string& key, XmlNode value, ParticleDef& def);
+    void number(const std::string& key, XmlNode value, float& out, float min, float max);
+    void color(const std::string& key, XmlNode value, Rgba& out);
     void problem(const std::string& key, const std::string& what) { problems_.push_back("'" + key + "': " + what); }
 
     std::vector<std::string>& problems_;
@@ -78,30 +80,27 @@ std::optional<ParticleDef> ParticleParser::parse(std::string_view text) {
         problems_.push_back("file too large");
         return std::nullopt;
     }
-    xmlResetLastError();
-    // No network, no external DTD, no entity expansion: the file is data only.
-    std::unique_ptr<xmlDoc, XmlDocFree> doc(xmlReadMemory(text.data(), int(text.size()), "particles.plist", nullptr,
-                                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!doc) {
-        const xmlError* e = xmlGetLastError();
-        std::string why = e && e->message ? trimmed(e->message) : "unreadable";
-        problems_.push_back("not XML: " + (e ? "line " + std::to_string(e->line) + ": " : std::string()) + why);
+    // Data only: pugixml never fetches or expands anything outside the text.
+    pugi::xml_document doc;
+    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
+    if (!result) {
+        problems_.push_back("not XML: line " + std::to_string(lineAt(text, result.offset)) + ": " + result.description());
         return std::nullopt;
     }
-    const xmlNode* root = xmlDocGetRootElement(doc.get());
-    const xmlNode* dict = isElement(root, "plist") ? nextElement(root->children) : nullptr;
+    const XmlNode root = doc.document_element();
+    const XmlNode dict = isElement(root, "plist") ? nextElement(root.first_child()) : XmlNode();
     if (!isElement(dict, "dict")) {
         problems_.push_back("not a property list holding a dict");
         return std::nullopt;
     }
     ParticleDef def;
-    for (const xmlNode* n = nextElement(dict->children); n; n = nextElement(n->next)) {
+    for (XmlNode n = nextElement(dict.first_child()); n; n = nextElement(n.next_sibling())) {
         if (!isElement(n, "key")) {
-            problems_.push_back(std::string("<") + reinterpret_cast<const char*>(n->name) + "> where a <key> belongs");
+            problems_.push_back(std::string("<") + n.name() + "> where a <key> belongs");
             continue;
         }
         const std::string key = trimmed(textOf(n));
-        const xmlNode* value = nextElement(n->next);
+        XmlNode value = nextElement(n.next_sibling());
         if (!value || isElement(value, "key")) {
             problem(key, "no value");
             continue;
@@ -112,7 +111,7 @@ std::optional<ParticleDef> ParticleParser::parse(std::string_view text) {
     return def;
 }
 
-void ParticleParser::number(const std::string& key, const xmlNode* value, float& out, float min, float max) {
+void ParticleParser::number(const std::string& key, XmlNode value, float& out, float min, float max) {
     float v = 0;
     if (!readNumber(value, v)) {
         problem(key, "not a number; the default is used");
@@ -125,11 +124,11 @@ void ParticleParser::number(const std::string& key, const xmlNode* value, float&
     out = v;
 }
 
-void ParticleParser::color(const std::string& key, const xmlNode* value, Rgba& out) {
+void ParticleParser::color(const std::string& key, XmlNode value, Rgba& out) {
     float c[4];
     int count = 0;
     bool ok = isElement(value, "array");
-    for (const xmlNode* n = ok ? nextElement(value->children) : nullptr; n && ok; n = nextElement(n->next)) {
+    for (XmlNode n = ok ? nextElement(value.first_child()) : XmlNode(); n && ok; n = nextElement(n.next_sibling())) {
         ok = count < 4 && readNumber(n, c[count]);
         ++count;
     }
@@ -146,7 +145,7 @@ void ParticleParser::color(const std::string& key, const xmlNode* value, Rgba& o
     out = {c[0], c[1], c[2], c[3]};
 }
 
-void ParticleParser::entry(const std::string& key, const xmlNode* value, ParticleDef& def) {
+void ParticleParser::entry(const std::string& key, XmlNode value, ParticleDef& def) {
     const float big = kNumberLimit;
     struct Field {
         const char* key;

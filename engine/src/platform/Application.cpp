@@ -18,6 +18,10 @@
 #include "runner/ScriptParser.hpp"
 #include "runner/ScriptRunner.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPlatform.hpp"
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -53,7 +57,7 @@ std::optional<std::string> readText(const std::string& file) {
 // way the run ends.
 class Session {
 public:
-    explicit Session(const Options& options) : options_(options) {}
+    explicit Session(Options options) : options_(std::move(options)) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session();
@@ -65,7 +69,7 @@ private:
     bool openPlatform();
     int loop(AppDelegate& delegate);
 
-    const Options& options_;
+    const Options options_;
     runner::Script script_;
     runner::Recorder recorder_;
     std::unique_ptr<platform::Platform> platform_;
@@ -123,7 +127,11 @@ bool Session::openPlatform() {
     }
     sdlStarted_ = true;
     if (options_.headless) platform_ = std::make_unique<platform::HeadlessPlatform>();
+#ifdef __EMSCRIPTEN__
+    else platform_ = std::make_unique<platform::WebPlatform>();
+#else
     else platform_ = std::make_unique<platform::SdlWindowPlatform>();
+#endif
     if (!platform_->open(options_.frame)) return false;
     render::setRenderer(platform_->renderer());
     audio::setBackend(platform_->makeAudio());
@@ -132,6 +140,13 @@ bool Session::openPlatform() {
 }
 
 int Session::loop(AppDelegate& delegate) {
+#ifdef __EMSCRIPTEN__
+    // The page calls the frames from here on; this run is never taken down.
+    if (!options_.headless) {
+        platform::WebPlatform::runFrames(std::make_unique<platform::FrameLoop>(*platform_, delegate));
+        return 0;
+    }
+#endif
     platform::FrameLoop frames(*platform_, delegate);
     if (!options_.script.empty()) return runner::ScriptRunner(frames, options_.script, options_.until).run(script_.commands);
     if (options_.monkey)
@@ -181,6 +196,10 @@ int runApplication(int argc, char** argv, AppDelegate& delegate) {
         std::fputs(platform::CommandLine::usage(program).c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's window loop outlives this call: so does its run.
+    if (!line.options.headless) return (new Session(line.options))->run(delegate);
+#endif
     Session session(line.options);
     return session.run(delegate);
 }
@@ -194,6 +213,10 @@ void openURL(const std::string& url) {
         return;
     }
     if (gPlatform) gPlatform->openURL(url);
+}
+
+bool offerDownload(const std::string& file, const std::string& name) {
+    return gPlatform && gPlatform->offerDownload(file, name);
 }
 
 } // namespace engine

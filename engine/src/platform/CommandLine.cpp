@@ -1,5 +1,7 @@
 #include "platform/CommandLine.hpp"
 
+#include "core/Numbers.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,7 +14,7 @@ constexpr int kMaxFrameSide = 16384;
 
 std::optional<double> parseSeconds(std::string_view text) {
     double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto [end, ec] = core::parseDouble(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < 0) return std::nullopt;
     return v;
 }

@@ -1,6 +1,7 @@
 #include "platform/FrameLoop.hpp"
 
 #include "engine/Files.hpp"
+#include "files/WriteCount.hpp"
 #include "platform/Platform.hpp"
 #include "platform/RendererPng.hpp"
 #include "engine/Scene.hpp"
@@ -93,6 +94,7 @@ void FrameLoop::writeCaptures(std::vector<Director::CaptureRequest> requests) {
     for (auto& request : requests) {
         const std::string path = Files::instance().writablePath() + request.file;
         const bool ok = writePng(platform_.renderer(), path);
+        if (ok) files::noteWritten();
         director.captureDone(std::move(request), ok, path);
     }
 }

@@ -40,6 +40,8 @@ public:
     virtual void showStats(const std::string& line) = 0;
     // Hands a link (already checked) to the system.
     virtual void openURL(const std::string& url) = 0;
+    // Hands a file to the player as a download named `name`; false where there are none.
+    virtual bool offerDownload(const std::string& /*file*/, const std::string& /*name*/) { return false; }
     virtual std::unique_ptr<audio::AudioBackend> makeAudio() = 0;
 };
 

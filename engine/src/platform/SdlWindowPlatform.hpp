@@ -14,7 +14,7 @@ namespace engine::platform {
 
 // A resizable SDL window; the design area is stretched over all of it. Frames come at the
 // game's interval in real time, each advancing the clock by exactly that interval.
-class SdlWindowPlatform final : public Platform {
+class SdlWindowPlatform : public Platform {
 public:
     SdlWindowPlatform() = default;
     ~SdlWindowPlatform() override;
@@ -37,10 +37,12 @@ public:
     // One SDL event as the window handles it (pollEvents feeds each one through here).
     void handle(const SDL_Event& event, InputQueue& input, AppDelegate& delegate);
 
-private:
-    void handleWindowEvent(const SDL_WindowEvent& event, AppDelegate& delegate);
+protected:
     void goBackground(AppDelegate& delegate);
     void goForeground(AppDelegate& delegate);
+
+private:
+    void handleWindowEvent(const SDL_WindowEvent& event, AppDelegate& delegate);
     void toggleFullScreen();
     // The view follows the drawable's size.
     void updateFrameSize();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <string>
 #include <cctype>
 #include <cstring>
 
@@ -27,8 +28,23 @@ bool isOpenableUrl(std::string_view url) {
     return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://") || startsWithNoCase(url, "market:");
 }
 
+std::string browserLink(std::string_view url) {
+    constexpr std::string_view scheme = "market:";
+    if (!startsWithNoCase(url, scheme)) return std::string(url);
+    std::string_view rest = url.substr(scheme.size());
+    while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    const std::string store = "https://play.google.com/store/";
+    if (startsWithNoCase(rest, "details")) return store + "apps/" + std::string(rest);
+    return store + std::string(rest);
+}
+
 pid_t spawnDetached(const std::vector<std::string>& args) {
     if (args.empty()) return -1;
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs; the browser platform opens links itself.
+    logError("can't start '%s' in a browser", args[0].c_str());
+    return -1;
+#else
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -52,6 +68,7 @@ pid_t spawnDetached(const std::vector<std::string>& args) {
         return -1;
     }
     return pid;
+#endif
 }
 
 bool UrlOpener::open(const std::string& url) {

@@ -11,6 +11,11 @@ namespace engine::platform {
 // Only web and store links go to the system's handler; file: and the like could run things.
 bool isOpenableUrl(std::string_view url);
 
+// A browser can't follow a store's app link: the same place on the store's web site
+// ("market://details?id=X" -> its apps page, "market://search?q=Y" -> its search). Other
+// links are returned as they are.
+std::string browserLink(std::string_view url);
+
 // Starts a program (looked up on PATH) with these arguments, no shell in between, in a session
 // of its own with standard input and output on /dev/null (the trace may be on standard output).
 // Returns its pid, or -1 (with an error line).

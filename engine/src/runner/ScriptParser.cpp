@@ -1,5 +1,7 @@
 #include "runner/ScriptParser.hpp"
 
+#include "core/Numbers.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -31,7 +33,7 @@ std::vector<std::string_view> words(std::string_view s) {
 
 std::optional<double> number(std::string_view s) {
     double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [end, ec] = core::parseDouble(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }

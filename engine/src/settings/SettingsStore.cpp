@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.hpp"
 
 #include "engine/Log.hpp"
+#include "files/WriteCount.hpp"
 
 #include <sqlite3.h>
 #include <sys/statvfs.h>
@@ -295,6 +296,7 @@ bool SettingsStore::write(const Values& changes, std::string& why) {
         why = reasonOf(db_, sqlite3_extended_errcode(db_), file_);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    if (ok) files::noteWritten();
     return ok;
 }
 

@@ -1,0 +1,142 @@
+#include "platform/web/WebPlatform.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/Director.hpp"
+#include "engine/Log.hpp"
+#include "files/WriteCount.hpp"
+#include "platform/UrlOpener.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace engine::platform {
+namespace {
+
+// Further behind than this (a stalled tab), the clock starts over rather than racing.
+constexpr double kMaxLagSeconds = 0.25;
+// A callback a little early still runs its frame: otherwise a 60 Hz display beats against
+// the 30 Hz game and drops frames.
+constexpr double kEarlySeconds = 0.004;
+constexpr int kMaxFramesPerCallback = 4;
+
+WebPlatform* gWeb = nullptr;
+
+// The page (page.js) sets these hooks on Module; each one is optional.
+EM_JS(void, pageSyncFiles, (), { if (Module.heartmendSync) Module.heartmendSync(); });
+EM_JS(void, pageFrameShown, (), { if (Module.heartmendFrameShown) Module.heartmendFrameShown(); });
+EM_JS(void, pageEnded, (int status), { if (Module.heartmendEnded) Module.heartmendEnded(status); });
+EM_JS(void, pageSetTitle, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, pageOpenTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+EM_JS(int, pageWindowWidth, (), { return window.innerWidth | 0; });
+EM_JS(int, pageWindowHeight, (), { return window.innerHeight | 0; });
+EM_JS(int, pageDownload, (const char* file, const char* name), {
+    try {
+        const bytes = FS.readFile(UTF8ToString(file));
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+        link.download = UTF8ToString(name);
+        document.body.appendChild(link);
+        link.click();
+        setTimeout(function() { URL.revokeObjectURL(link.href); link.remove(); }, 10000);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (gWeb) gWeb->visibilityChanged(event->hidden);
+    return EM_FALSE;
+}
+
+void onBrowserFrame(void*) {
+    if (gWeb) gWeb->tickNow();
+}
+
+} // namespace
+
+bool WebPlatform::open(Size) {
+    // The page's canvas fills the browser's window; SDL keeps it so as the window changes.
+    const int w = pageWindowWidth(), h = pageWindowHeight();
+    if (!SdlWindowPlatform::open({float(w > 0 ? w : 960), float(h > 0 ? h : 640)})) return false;
+    gWeb = this;
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+    return true;
+}
+
+void WebPlatform::visibilityChanged(bool hidden) {
+    if (!frames_) return;
+    // The browser stops calling the frames of a hidden tab: the game hears of it at once.
+    if (hidden) {
+        goBackground(frames_->delegate());
+        syncFiles();
+    } else {
+        goForeground(frames_->delegate());
+        last_ = -1.0;
+    }
+}
+
+void WebPlatform::pollEvents(InputQueue& input, AppDelegate& delegate) {
+    SdlWindowPlatform::pollEvents(input, delegate);
+    for (; backs_ > 0; --backs_) {
+        input.push_back(InputEvent{InputEvent::Kind::KeyPressed, {}, KeyCode::Back});
+        input.push_back(InputEvent{InputEvent::Kind::KeyReleased, {}, KeyCode::Back});
+    }
+}
+
+void WebPlatform::present() {
+    SdlWindowPlatform::present();
+    pageFrameShown();
+}
+
+void WebPlatform::showStats(const std::string& line) {
+    std::string title = kTitle;
+    if (!line.empty()) title.append(" | ").append(line);
+    pageSetTitle(title.c_str());
+}
+
+void WebPlatform::openURL(const std::string& url) { pageOpenTab(browserLink(url).c_str()); }
+
+bool WebPlatform::offerDownload(const std::string& file, const std::string& name) {
+    return pageDownload(file.c_str(), name.c_str()) != 0;
+}
+
+void WebPlatform::runFrames(std::unique_ptr<FrameLoop> frames) {
+    if (!gWeb) return;
+    gWeb->frames_ = std::move(frames);
+    // 0: the browser's own frame callback; the game's interval is kept in tickNow.
+    emscripten_set_main_loop_arg(onBrowserFrame, nullptr, 0, EM_FALSE);
+}
+
+void WebPlatform::tickNow() {
+    const double now = emscripten_get_now();
+    const double elapsed = last_ < 0.0 ? FrameLoop::interval() : (now - last_) / 1000.0;
+    last_ = now;
+    const double step = FrameLoop::interval();
+    owed_ += elapsed;
+    if (owed_ > kMaxLagSeconds) owed_ = step;
+    for (int n = 0; n < kMaxFramesPerCallback && owed_ + kEarlySeconds >= step; ++n) {
+        frames_->runFrame();
+        owed_ -= step;
+    }
+    if (owed_ < -step) owed_ = 0.0;
+    if (files::writeCount() != synced_) syncFiles();
+    Director& director = Director::instance();
+    if (director.hasEnded()) {
+        emscripten_cancel_main_loop();
+        syncFiles();
+        pageEnded(director.exitStatus());
+    }
+}
+
+void WebPlatform::syncFiles() {
+    synced_ = files::writeCount();
+    pageSyncFiles();
+}
+
+} // namespace engine::platform
+
+// The browser's back (a phone's back gesture): the page calls this.
+extern "C" EMSCRIPTEN_KEEPALIVE void heartmend_back() {
+    if (engine::platform::gWeb) engine::platform::gWeb->backPressed();
+}
