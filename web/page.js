@@ -106,7 +106,10 @@
       });
       window.addEventListener('pagehide', syncFiles);
       canvas.focus();
-      Module.callMain(['--assets', '/assets', '--data-dir', DATA + '/']);
+      // ?trace: the trace of the game as it is played goes to the browser's console.
+      var args = ['--assets', '/assets', '--data-dir', DATA + '/'];
+      if (params.has('trace')) args.push('--trace', '-');
+      Module.callMain(args);
     },
     heartmendSync: syncFiles,
     heartmendFrameShown: function () {
@@ -127,11 +130,11 @@
 
   // What a test or a curious player can read: time to the first frame, and the game's frames
   // a second over the last two seconds.
-  var fps = null;
+  var fps = null, counted = 0;
   setInterval(function () {
     if (firstFrameMs === null) return;
-    fps = frames / 2;
-    frames = 0;
+    fps = (frames - counted) / 2;
+    counted = frames;
   }, 2000);
-  window.heartmendFigures = function () { return {firstFrameMs: firstFrameMs, framesPerSecond: fps}; };
+  window.heartmendFigures = function () { return {firstFrameMs: firstFrameMs, framesPerSecond: fps, frames: frames}; };
 })();
