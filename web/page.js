@@ -38,7 +38,14 @@
 
   function fetchScript() {
     Module.addRunDependency('heartmend-script');
-    fetch(script, {cache: 'no-store'}).then(function (r) {
+    // Only a script of this site: a link from elsewhere must not choose what the page runs.
+    var source = new URL(script, window.location.href);
+    if (source.origin !== window.location.origin) {
+      say('Only a script from this site can be run (' + script + ' is not)');
+      window.heartmendResult = {status: -1, output: 'refused a script from another site: ' + script};
+      return;
+    }
+    fetch(source.href, {cache: 'no-store', credentials: 'same-origin'}).then(function (r) {
       if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
       return r.text();
     }).then(function (text) {

@@ -31,7 +31,9 @@ TEST(ParseDouble, TheStrtodRouteReadsWhatFromCharsReads) {
         const auto [end, ec] = engine::core::parseDoubleWithStrtod(text.data(), text.data() + text.size(), value);
         EXPECT_EQ(ec == std::errc(), c.ok) << '"' << text << '"';
         if (!c.ok) {
-            if (ec == std::errc::invalid_argument) EXPECT_EQ(end, text.data()) << '"' << text << '"';
+            if (ec == std::errc::invalid_argument) {
+                EXPECT_EQ(end, text.data()) << '"' << text << '"';
+            }
             continue;
         }
         EXPECT_EQ(std::size_t(end - text.data()), c.consumed) << '"' << text << '"';
@@ -39,8 +41,11 @@ TEST(ParseDouble, TheStrtodRouteReadsWhatFromCharsReads) {
         const auto native = engine::core::parseDouble(text.data(), text.data() + text.size(), expected);
         ASSERT_EQ(native.ec, std::errc()) << '"' << text << '"';
         EXPECT_EQ(native.ptr, end) << '"' << text << '"';
-        if (std::isnan(expected)) EXPECT_TRUE(std::isnan(value)) << '"' << text << '"';
-        else EXPECT_EQ(value, expected) << '"' << text << '"';
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(value)) << '"' << text << '"';
+        } else {
+            EXPECT_EQ(value, expected) << '"' << text << '"';
+        }
     }
 }
 
