@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -22,6 +23,9 @@ struct PageRun {
     std::string name;   // the reference pictures' folder
     fs::path script;
 };
+
+// gtest names a case by this, not by the struct's bytes.
+void PrintTo(const PageRun& run, std::ostream* os) { *os << run.name; }
 
 const PageRun kRuns[] = {
     {"screens", kTests / "golden" / "screens.script"},

@@ -1,5 +1,6 @@
 #include "platform/web/WebPlatform.hpp"
 
+#include "engine/AppDescription.hpp"
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
@@ -90,7 +91,7 @@ void WebPlatform::present() {
 }
 
 void WebPlatform::showStats(const std::string& line) {
-    std::string title = kTitle;
+    std::string title = application().windowTitle;
     if (!line.empty()) title.append(" | ").append(line);
     pageSetTitle(title.c_str());
 }
