@@ -162,6 +162,11 @@ wait
 for pkg in "${packages[@]}"; do [ -n "$(ls -d "$src/$pkg"-*/ 2>/dev/null)" ] || { echo "web-deps: no source of $pkg" >&2; exit 1; }; done
 
 echo "Building the browser build's libraries from Debian sources into $cache"
+# emscripten builds its own system libraries on first use, one process at a time: one small
+# program builds them first, rather than every compiler below queueing for them.
+mkdir -p "$obj/warm"
+echo 'int main(void) { return 0; }' >"$obj/warm/warm.c"
+emcc -O2 "$obj/warm/warm.c" -o "$obj/warm/warm.js"
 # SDL2's configure step is the long one: the small libraries build beside it.
 build_sdl2 &
 sdl=$!
