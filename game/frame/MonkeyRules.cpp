@@ -5,8 +5,9 @@
 engine::MonkeyRules AppDelegate::monkeyRules() const {
     engine::MonkeyRules rules;
     rules.restingScreens = {"MainMenu", "GamePlaySceneSelection"};
-    // The level-up popup first: while it shows, the scene's own home button is scaled away.
-    rules.homeTargets = {"levelUpMenu/home", "@home.png"};
+    // The level-up popup first: while it shows, the scene's own home button is scaled away; so
+    // are a scene's controls while the photo of the look is on show, until its cross closes it.
+    rules.homeTargets = {"levelUpMenu/home", "frame/cross", "@home.png"};
     rules.untouchable = {"text/yes"};
     const auto message = [](const char* method, const char* id) {
         return std::string("{\"calling_method_name\":\"") + method +
