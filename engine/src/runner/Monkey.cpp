@@ -47,8 +47,8 @@ void collect(Node* node, Node* root, const std::vector<NodePath>& untouchable, s
 
 // Messages that bend what the host may say: each is one line of valid UTF-8, so a script can
 // hold it.
+// No empty message: a script line cannot carry one, and the run must replay from its recording.
 const char* const kHostile[] = {
-    "",
     "{",
     "null",
     "[]",
@@ -95,7 +95,8 @@ std::string Monkey::hostileMessage(std::mt19937& rng, const std::vector<std::str
     case 1: { // a well-formed message cut short
         if (wellFormed.empty()) return "{";
         const std::string& m = wellFormed[std::uniform_int_distribution<std::size_t>(0, wellFormed.size() - 1)(rng)];
-        return m.substr(0, std::uniform_int_distribution<std::size_t>(0, m.size() - 1)(rng));
+        if (m.size() < 2) return "{";
+        return m.substr(0, std::uniform_int_distribution<std::size_t>(1, m.size() - 1)(rng));
     }
     case 2: { // nested deeper than any parser should follow
         const int depth = std::uniform_int_distribution<int>(100, 3000)(rng);

@@ -3,6 +3,7 @@
 
 #include "engine/runner/FixtureRun.hpp"
 #include "runner/Monkey.hpp"
+#include "runner/ScriptParser.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
@@ -19,6 +20,7 @@
 namespace {
 
 using engine::runner::Monkey;
+using engine::runner::Script;
 
 class MonkeyTargets : public enginetest::EngineTest {};
 
@@ -49,12 +51,17 @@ TEST_F(MonkeyTargets, AreWhatIsOnShowAndAllowed) {
     EXPECT_EQ(names, (std::vector<std::string>{"shown", "faded"}));
 }
 
-TEST(MonkeyHostile, MessagesAreOneLineOfText) {
+// A run with a fault is replayed from its recording, so every message must come back out of
+// a script line as it went in.
+TEST(MonkeyHostile, MessagesComeBackFromTheirScriptLine) {
     std::mt19937 rng(7);
-    const std::vector<std::string> wellFormed = {R"({"calling_method_name":"returnFromUnity"})"};
-    for (int i = 0; i < 400; ++i) {
+    const std::vector<std::string> wellFormed = {R"({"calling_method_name":"returnFromUnity"})", "{}"};
+    for (int i = 0; i < 2000; ++i) {
         const std::string m = Monkey::hostileMessage(rng, wellFormed);
-        EXPECT_EQ(m.find_first_of("\n\r"), std::string::npos) << m.substr(0, 80);
+        const Script script = Script::parse("bridge " + m + "\n", "recorded");
+        ASSERT_TRUE(script.ok()) << script.error << " for '" << m.substr(0, 80) << "'";
+        ASSERT_EQ(script.commands.size(), 1u);
+        EXPECT_EQ(script.commands[0].text, m) << m.substr(0, 80);
     }
 }
 
