@@ -235,9 +235,12 @@ def heart_guide():
 PEN_TIP = [0.5, 4 / 150.0]
 
 
+PEN = (60, 150)
+
+
 def pen():
     """The drawing pen, tip at the bottom of the picture (PEN_TIP as anchor)."""
-    svg = Svg(60, 150, (-30, -146, 60, 150))
+    svg = Svg(PEN[0], PEN[1], (-30, -146, 60, 150))
     return svg.add(P.pen_shape(0, 0, 1.0, 0))
 
 

@@ -3,6 +3,8 @@ panel positions are room positions. Items sit at their home places as loaded; th
 outlines start hidden (the game shows one while its item is dragged) and a fixed copy of each
 piece appears in its place when it drops."""
 
+import math
+
 from .. import story as ST
 from ..screen import node, pop_in, pulse, sprite
 from . import layout as Y
@@ -10,6 +12,7 @@ from . import panel_pictures as Q
 
 FOLDER = "classRoom"
 HINT = ST.HINT
+GLOW = "pieceGlow"  # shines behind the live piece, as the room's buttons have
 
 
 def _screen(build, file, name, title, border):
@@ -57,9 +60,10 @@ def cabinet(build):
                  (DOOR_HINGE[0] + 16, DOOR_HINGE[1]), z=2),
           sprite("door", s.picture("doorShut", Q.cabinet_door(False)), DOOR_HINGE,
                  anchor=[1, 0.5], scale=[0.1, 1], visible=False, z=6))
+    s.add(ST.piece_glow(s))
     for j in range(3):
-        ST.piece_hint(s, "itemAni%d" % j, "btn%d" % j)
-        ST.piece_settle(s, "itemEmpty%d" % j, "btn%d" % j)
+        ST.piece_hint(s, "itemAni%d" % j, "btn%d" % j, glow=(GLOW, BOOK_HOMES[j]))
+        ST.piece_settle(s, "itemEmpty%d" % j, "btn%d" % j, glow=GLOW)
         ST.piece_drop(s, "itemDrop%d" % j, "placed%d" % j)
     # the glass door swings shut over the tidy shelves
     shut = s.animation("DoorClose", 40)
@@ -91,8 +95,9 @@ def key(build):
           sprite("keyShadow", s.picture("keyShadow", Q.KEY.outline()), KEY_IN_LOCK,
                  visible=False, z=3),
           sprite("keyitem0", s.picture("key", Q.KEY.picture()), KEY_HOME, z=5))
-    ST.piece_hint(s, "itemAni0", "keyitem0")
-    ST.piece_settle(s, "itemEmpty00", "keyitem0")
+    s.add(ST.piece_glow(s))
+    ST.piece_hint(s, "itemAni0", "keyitem0", glow=(GLOW, KEY_HOME))
+    ST.piece_settle(s, "itemEmpty00", "keyitem0", glow=GLOW)
     # the key slides into the keyhole
     went = s.animation("KeyDropAndWorking", 40)
     went.toggle("keyInLock", [(0, True)])
@@ -236,7 +241,16 @@ CARD_SLOTS = ((CARD_AT[0] - 78, CARD_AT[1] + 50), (CARD_AT[0] + 96, CARD_AT[1] +
 CARD_HOMES = ((690, 440), (700, 320), (690, 200))
 WRITING_AT = (CARD_AT[0] + 36, CARD_AT[1] - 60)
 CARD_PEN_HOME = (262, 168)
+CARD_PEN_TILT = -20                    # degrees, clockwise: it leans to the left
 WRITE = 216
+
+
+def _pen_middle():
+    """The middle of the card's pen as it lies at home (its anchor is the tip)."""
+    up = Q.PEN[1] * (0.5 - Q.PEN_TIP[1])
+    lean = math.radians(CARD_PEN_TILT)
+    return (round(CARD_PEN_HOME[0] + up * math.sin(lean), 2),
+            round(CARD_PEN_HOME[1] + up * math.cos(lean), 2))
 
 
 def card(build):
@@ -248,24 +262,25 @@ def card(build):
           sprite("writing", words[0], WRITING_AT, visible=False, z=2))
     _pieces(s, "cardPiece", Q.CARD_ITEMS, CARD_SLOTS, CARD_HOMES, "shadow%d")
     s.add(sprite("btn3", s.picture("pen", Q.pen()), CARD_PEN_HOME, anchor=Q.PEN_TIP,
-                 rotation=-20, z=6))
+                 rotation=CARD_PEN_TILT, z=6))
+    s.add(ST.piece_glow(s))
     for k in range(3):
-        ST.piece_hint(s, "btnAni%d" % k, "btn%d" % k)
-        ST.piece_settle(s, "btnEmpty%d" % k, "btn%d" % k)
+        ST.piece_hint(s, "btnAni%d" % k, "btn%d" % k, glow=(GLOW, CARD_HOMES[k]))
+        ST.piece_settle(s, "btnEmpty%d" % k, "btn%d" % k, glow=GLOW)
         ST.piece_drop(s, "Drop%d" % k, "placed%d" % k)
     for k in (1, 2):
-        ST.piece_hint(s, "itemAni%d" % k, "btn%d" % k)
-    hint = s.animation("itemAni3", HINT)
-    pulse(hint, "btn3", 1.0, 0.14, HINT // 2)
-    hint.hold("btn3", "rotation", -20)
+        ST.piece_hint(s, "itemAni%d" % k, "btn%d" % k, glow=(GLOW, CARD_HOMES[k]))
+    hint = ST.piece_hint(s, "itemAni3", "btn3", glow=(GLOW, _pen_middle()))
+    hint.hold("btn3", "rotation", CARD_PEN_TILT)
 
     # the pen writes "For you!" under the pictures, left to right, and is put down again
     pen = s.animation("PenWorking", WRITE)
+    pen.toggle(GLOW, [(0, False)])
     w, h = Q.WRITING
     x0, y0 = WRITING_AT[0] - w / 2.0 + 8, WRITING_AT[1] - 12
     pen.keys("btn3", "position", [(0, list(CARD_PEN_HOME), "sineInOut"), (30, [x0, y0])])
-    pen.keys("btn3", "rotation", [(0, -20, "sineInOut"), (30, 0), (180, 0, "sineInOut"),
-                                  (WRITE, -20)])
+    pen.keys("btn3", "rotation", [(0, CARD_PEN_TILT, "sineInOut"), (30, 0), (180, 0, "sineInOut"),
+                                  (WRITE, CARD_PEN_TILT)])
     for n in range(Q.WRITING_STEPS):
         f = 30 + 150 * (n + 1) / float(Q.WRITING_STEPS)
         x = x0 + (w - 16) * (n + 1) / float(Q.WRITING_STEPS)
@@ -302,9 +317,10 @@ def gift(build):
           sprite("placed3", pics[3], GIFT_SLOTS[3], visible=False, z=4),
           sprite("bow", s.picture("bow", Q.bow()), (BOX_AT[0], GIFT_SLOTS[3][1] + 34),
                  scale=0, visible=False, z=4))
+    s.add(ST.piece_glow(s))
     for k in range(4):
-        ST.piece_hint(s, "btnAni%d" % k, "btn%d" % k)
-        ST.piece_settle(s, "btnEmpty%d" % k, "btn%d" % k)
+        ST.piece_hint(s, "btnAni%d" % k, "btn%d" % k, glow=(GLOW, GIFT_HOMES[k]))
+        ST.piece_settle(s, "btnEmpty%d" % k, "btn%d" % k, glow=GLOW)
     for k in range(3):
         ST.piece_drop(s, "Drop%d" % k, "placed%d" % k)
     # the lid comes on as the things settle down into the box

@@ -275,13 +275,6 @@ def task_button(i):
     return L.round_button(icons[i](), 88, BUTTON_FILLS[i])
 
 
-def tick():
-    """The mark a finished task's button keeps."""
-    svg = Svg(40, 40, (0, 0, 40, 40))
-    return svg.add(L.circle(20, 20, 17, L.MINT_DEEP, L.OUTLINE, 3),
-                   L.path("M11 20 L18 27 L29 13", None, L.WHITE, 4.5))
-
-
 def gift_wrapped():
     svg = Svg(150, 150, (-75, -85, 150, 150))
     return svg.add(L.soft_shadow(0, 56, 56, 8, 0.2), gift_shape(0, 8, 120, 96))

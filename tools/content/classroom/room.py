@@ -22,12 +22,10 @@ COLUMN = ST.Column(Y.BUTTON_X, Y.BUTTON_YS, Y.BUTTON_OFF_X)
 def _column(s):
     """The five task buttons, off-screen to the left until "ButtonCome"; each carries the tick
     it shows once taken."""
-    tick = s.picture("tick", P.tick())
     out = [COLUMN.glow(s)]
     for i, y in enumerate(Y.BUTTON_YS):
         out.append(sprite("btn%d" % i, s.picture("btn%d" % i, P.task_button(i)),
-                          (Y.BUTTON_OFF_X, y),
-                          children=[sprite("tick", tick, (76, 18), visible=False)]))
+                          (Y.BUTTON_OFF_X, y), children=[ST.tick(s, (76, 18))]))
     return out
 
 
@@ -44,14 +42,9 @@ def build_tree(s):
 
 def buttons(s):
     COLUMN.come(s, "ButtonCome")
-    COLUMN.hints(s)
-    COLUMN.empties(s)
-    # a taken task keeps a tick
-    for a in s.timeline.animations:
-        if a.name.startswith("btnEmpty"):
-            tick = "btn%s/tick" % a.name[len("btnEmpty"):]
-            a.toggle(tick, [(0, True)])
-            a.keys(tick, "scale", [(0, [0, 0], "backOut"), (a.length, [1, 1])])
+    # a taken task keeps its done badge
+    COLUMN.hints(s, ticked=True)
+    COLUMN.empties(s, ticked=True)
 
 
 def gift_away(s):
