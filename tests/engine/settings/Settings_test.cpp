@@ -369,9 +369,9 @@ TEST_F(SettingsTest, AReadOnlyStoreIsStillRead) {
     ASSERT_TRUE(settings().open(store_));
     settings().setInt("HandPointerPosition", 3);
     settings().close();
+    TraceCapture trace(dir_ / "trace.jsonl");
     chmod(dir_.path().c_str(), 0555);
     chmod(store_.c_str(), 0444);
-    TraceCapture trace(dir_ / "trace.jsonl");
     EXPECT_FALSE(settings().open(store_));
     EXPECT_EQ(settings().getInt("HandPointerPosition"), 3);
     settings().setInt("HandPointerPosition", 4);
