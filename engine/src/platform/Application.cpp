@@ -25,9 +25,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -44,13 +45,19 @@ AppDescription& currentApp() {
     return app;
 }
 
-std::optional<std::string> readText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+// The whole file; nothing, with the system's reason in `why`, when it can't be read to the end
+// (a folder opens like a file and only fails on reading).
+std::optional<std::string> readText(const std::string& file, std::string& why) {
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    std::string text;
+    char chunk[8192];
+    std::size_t n = 0;
+    while (in && (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0) text.append(chunk, n);
+    if (!in || std::ferror(in.get())) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    return text;
 }
 
 // One run of the game: sets everything up in order and takes it all down again, whichever
@@ -86,9 +93,10 @@ int Session::run(AppDelegate& delegate) {
         return 2;
     }
     if (!options_.script.empty()) {
-        auto text = readText(options_.script);
+        std::string why;
+        auto text = readText(options_.script, why);
         if (!text) {
-            logError("can't read the script '%s'", options_.script.c_str());
+            logError("can't read the script '%s': %s", options_.script.c_str(), why.c_str());
             return 2;
         }
         script_ = runner::Script::parse(*text, options_.script);
@@ -200,8 +208,14 @@ int runApplication(int argc, char** argv, AppDelegate& delegate) {
     // The browser's window loop outlives this call: so does its run.
     if (!line.options.headless) return (new Session(line.options))->run(delegate);
 #endif
-    Session session(line.options);
-    return session.run(delegate);
+    int status = 0;
+    {
+        Session session(line.options);
+        status = session.run(delegate);
+    }
+    // The trace is closed with the session: a trace cut short fails the run.
+    if (!line.options.trace.empty() && trace::failed() && status == 0) status = 1;
+    return status;
 }
 
 bool hasWindow() { return gPlatform && gPlatform->drawsEveryFrame(); }

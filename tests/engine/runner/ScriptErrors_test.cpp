@@ -34,7 +34,10 @@ TEST_P(ScriptRunnerEnd, ExitsWithItsStatus) {
     enginetest::TempDir dir;
     std::string script = c.script;
     for (std::size_t at; (at = script.find("DIR")) != std::string::npos;) script.replace(at, 3, dir.path());
-    const auto run = runScriptText(dir, script, c.args);
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args)
+        if (a == "DIR") a = dir.path();
+    const auto run = runScriptText(dir, script, args);
     EXPECT_EQ(run.status, c.status) << run.output;
     std::string errors;
     for (const auto& line : run.lines({"error"})) errors += line + "\n";
@@ -78,11 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: can't write the screenshot", {}},
         EndCase{"UnreadableScript", "", {"--script", "/nonexistent/run.script"}, 2,
                 "can't read the script '/nonexistent/run.script'", {}},
+        EndCase{"ScriptIsAFolder", "", {"--script", "DIR"}, 2, "': Is a directory", {}},
         EndCase{"BadUntil", "tap 10 20\n", {"--until", "soon"}, 2, "", {}},
         EndCase{"UnknownOption", "tap 10 20\n", {"--fast"}, 2, "", {}},
         EndCase{"HelpRunsNothing", "tap 10 20\n", {"--help"}, 0, "", {}},
         // The engine could not start: no trace to write to.
-        EndCase{"TraceUnwritable", "tap 10 20\n", {"--trace", "/nonexistent/trace.jsonl"}, 1, "", {}}),
+        EndCase{"TraceUnwritable", "tap 10 20\n", {"--trace", "/nonexistent/trace.jsonl"}, 1, "", {}},
+        // Every write to the trace fails, as on a full disk: the run can't pass for a good one.
+        EndCase{"TraceOnAFullDisk", "tap 10 20\n", {"--trace", "/dev/full"}, 1, "", {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A screenshot is the frame as drawn at that moment, at the frame size asked for.

@@ -252,6 +252,16 @@ INSTANTIATE_TEST_SUITE_P(Until, ScriptRunnerUntil,
 
 // The trace can go to standard output, one object a line like the file; log lines then go
 // to standard error so that they can't break it.
+// A bridge text that is not UTF-8 keeps every byte in the trace: each stray byte as \xHH,
+// a backslash doubled, and the event marked as escaped; good text is traced as it is.
+TEST(ScriptRunnerTrace, TextThatIsNotUtf8IsTracedEscaped) {
+    enginetest::TempDir dir;
+    const auto run = runScriptText(dir, "bridge caf\xE9 \\ ok \xF0\x9F\x92\x96\xC3\nbridge caf\xC3\xA9 \\ ok\nwait 0.1\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.lines({"recv"}), (Lines{"0.033 recv text=\"caf\\xE9 \\\\ ok \xF0\x9F\x92\x96\\xC3\" escaped=true",
+                                          "0.033 recv text=\"caf\xC3\xA9 \\ ok\""}));
+}
+
 TEST(ScriptRunnerTrace, GoesToStandardOutput) {
     enginetest::TempDir dir;
     const auto run = runScriptText(dir, "tap 10 20\nsetting k\n", {"--trace", "-"});
