@@ -250,8 +250,6 @@ INSTANTIATE_TEST_SUITE_P(Until, ScriptRunnerUntil,
                                            UntilCase{"ScriptLong", "wait 10\nsetting k\n", "1.5", true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The trace can go to standard output, one object a line like the file; log lines then go
-// to standard error so that they can't break it.
 // A bridge text that is not UTF-8 keeps every byte in the trace: each stray byte as \xHH,
 // a backslash doubled, and the event marked as escaped; good text is traced as it is.
 TEST(ScriptRunnerTrace, TextThatIsNotUtf8IsTracedEscaped) {
@@ -262,6 +260,8 @@ TEST(ScriptRunnerTrace, TextThatIsNotUtf8IsTracedEscaped) {
                                           "0.033 recv text=\"caf\xC3\xA9 \\ ok\""}));
 }
 
+// The trace can go to standard output, one object a line like the file; log lines then go
+// to standard error so that they can't break it.
 TEST(ScriptRunnerTrace, GoesToStandardOutput) {
     enginetest::TempDir dir;
     const auto run = runScriptText(dir, "tap 10 20\nsetting k\n", {"--trace", "-"});
