@@ -7,6 +7,10 @@ BannerFit bannerFit(int bannerHeight) {
     BannerFit fit;
     const float designHeight = director.visibleSize().height;
     fit.deviceHeight = director.view() ? static_cast<int>(director.view()->scaleY() * designHeight) : 0;
+    if (bannerHeight < 0 || (fit.deviceHeight > 0 && bannerHeight >= fit.deviceHeight)) {
+        fit.fits = false;
+        return fit;
+    }
     if (fit.deviceHeight <= 0) {
         fit.strip = float(bannerHeight);
         return fit;

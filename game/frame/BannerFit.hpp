@@ -7,6 +7,10 @@ struct BannerFit {
     int deviceHeight = 0; // the screen's height in device pixels; 0 before there is a view
     float scale = 1.f;
     float strip = 0.f;
+    // A banner takes only a part of the screen: a height outside 0 <= h < the device height
+    // does not fit (its scale would be 0 or below and the whole game would go black); it
+    // then gets no room and scale 1.
+    bool fits = true;
 };
 
 BannerFit bannerFit(int bannerHeight);

@@ -55,12 +55,22 @@ void handleRewardedVideo(json_t* params) {
 }
 
 void handleBanner(json_t* params) {
-    auto height = bundleId(params);
-    if (!height) return;
+    json_t* id = json_is_object(params) ? json_object_get(params, "bundleid") : nullptr;
+    if (!json_is_string(id)) return;
+    auto height = leadingNumber(json_string_value(id));
+    const BannerFit fit = bannerFit(height.value_or(-1));
+    if (!height || !fit.fits) {
+        // The last good height stays.
+        if (height)
+            engine::logError("banner height %d refused: a banner takes only a part of the device's %d pixels",
+                             *height, fit.deviceHeight);
+        else
+            engine::logError("banner height refused: too big a number for a height");
+        return;
+    }
     auto& settings = engine::Settings::instance();
     settings.setInt(keys::adData, *height);
     settings.setBool(keys::scaleY, true);
-    const BannerFit fit = bannerFit(*height);
     engine::log("banner height %d, device height %d, scale %f", *height, fit.deviceHeight, fit.scale);
     SendMessageWithParams("hideAd", nullptr);
 }

@@ -30,9 +30,14 @@ void loadBanner::setSceneScale(engine::Layer* layer) {
     bool bannerKnown = settings.getBool(keys::scaleY, false);
     bool allowed = settings.getBool(keys::bannerAllowed, false);
     if (bannerKnown) {
-        SendMessageWithParams("showAd", nullptr);
         int banner = settings.getInt(keys::adData, 0);
         const BannerFit fit = bannerFit(banner);
+        if (!fit.fits) {
+            engine::logError("banner height %d does not fit a device %d pixels high; the screen is not squeezed",
+                             banner, fit.deviceHeight);
+            return;
+        }
+        SendMessageWithParams("showAd", nullptr);
         engine::log("banner height %d, device height %d, scale %f", banner, fit.deviceHeight, fit.scale);
         if (!layer) return;
         // Shrinks towards the bottom edge, leaving the banner's strip free at the top.

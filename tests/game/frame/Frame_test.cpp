@@ -119,6 +119,10 @@ TEST_F(FrameTest, ScreensSqueezeUnderTheBannerOrAskForOne) {
          {R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})"}},
         {"banner of 100 on 1000 pixels", true, false, 100, 1000, 0.9f, {R"({"calling_method_name":"showAd"})"}},
         {"banner of 0", true, true, 0, 640, 1.f, {R"({"calling_method_name":"showAd"})"}},
+        // A stored height the screen can't give squeezes nothing and shows no banner over it.
+        {"banner as tall as the screen", true, false, 1000, 1000, 1.f, {}},
+        {"banner taller than the screen", true, false, 2147483647, 1000, 1.f, {}},
+        {"banner of a negative height", true, false, -5, 1000, 1.f, {}},
     };
     for (const Squeeze& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +139,7 @@ TEST_F(FrameTest, ScreensSqueezeUnderTheBannerOrAskForOne) {
         EXPECT_EQ(std::vector<std::string>(s2.begin() + before, s2.end()), c.sends);
         EXPECT_FLOAT_EQ(screen->scaleY(), c.scaleY);
         EXPECT_FLOAT_EQ(screen->scaleX(), 1.f);
-        if (c.bannerKnown) {
+        if (c.bannerKnown && !c.sends.empty()) {
             EXPECT_EQ(screen->anchorPoint(), (engine::Vec2{0, 0}));
         }
     }

@@ -1,10 +1,13 @@
 #include "game/GameTest.hpp"
+#include "game/ScriptRun.hpp"
 
+#include "frame/BannerFit.hpp"
 #include "frame/BridgeValue.hpp"
 #include "frame/NDKHelper.hpp"
 
 #include "engine/Host.hpp"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,48 @@ TEST_F(BridgeTest, IncomingMessagesWriteOnlyWhatTheyMean) {
         EXPECT_EQ(std::vector<std::string>(w.begin() + before, w.end()), c.writes);
         EXPECT_EQ(std::vector<std::string>(s.begin() + sentBefore, s.end()), c.sends);
     }
+}
+
+// A banner can only take a part of the screen: a height at or above the device's would turn
+// every screen's scale to 0 or below. It is refused with one line and the last good one stays.
+TEST_F(BridgeTest, ABannerHeightTheScreenCannotGiveIsRefused) {
+    const int device = bannerFit(0).deviceHeight;
+    ASSERT_GT(device, 150);
+    engine::host::post(reply("returnFromBanner", "150"));
+    frame();
+    for (const std::string& height :
+         {std::to_string(device), std::to_string(device + 1), std::string("2147483647"), std::string("99999999999")}) {
+        SCOPED_TRACE(height);
+        const std::size_t errors = events({"error"}).size(), before = writes().size(), sentBefore = sent().size();
+        engine::host::post(reply("returnFromBanner", height));
+        frame();
+        EXPECT_EQ(events({"error"}).size(), errors + 1);
+        EXPECT_EQ(writes().size(), before);
+        EXPECT_EQ(sent().size(), sentBefore);
+        EXPECT_EQ(engine::Settings::instance().getInt("adData"), 150);
+    }
+    // The height just below the device's is a banner, however tall.
+    engine::host::post(reply("returnFromBanner", std::to_string(device - 1)));
+    frame();
+    EXPECT_EQ(engine::Settings::instance().getInt("adData"), device - 1);
+}
+
+// The form the fault took: a huge banner height, then play. The game still answers and draws.
+TEST(BridgeRun, AHugeBannerHeightLeavesTheGamePlayable) {
+    gametest::TempDir dir;
+    const gametest::ScriptRun run = gametest::runScript(
+        dir, "wait 8\n"
+             R"(bridge {"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"2147483647"}})"
+             "\nwait 0.1\ntapnode playBtn\nwait 0.2\nscreenshot " +
+                 dir.file("shot.png") + "\nsetting adData\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> errors = run.strings("error");
+    ASSERT_EQ(errors.size(), 1u) << run.output;
+    EXPECT_NE(errors[0].find("2147483647 refused"), std::string::npos) << errors[0];
+    EXPECT_EQ(run.strings("setting"), (std::vector<std::string>{"adData=0"}));
+    const std::vector<std::string> scenes = run.strings("scene");
+    EXPECT_EQ(scenes.back(), "GamePlaySceneSelection");
+    EXPECT_TRUE(std::filesystem::file_size(dir.file("shot.png")) > 0);
 }
 
 TEST_F(BridgeTest, TextThatIsNotJsonPrintsOneErrorLineAndChangesNothing) {
