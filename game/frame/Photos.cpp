@@ -4,14 +4,61 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace photos {
+
+namespace {
+
+// The whole of a regular file, or nothing with the reason: a folder opens like a file and only
+// fails on reading, and a photo of no bytes is no photo.
+std::optional<std::string> readPicture(const std::string& source, std::string& why) {
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) why = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode)) why = S_ISDIR(info.st_mode) ? "it is a folder" : "not a file";
+    else {
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n > 0) bytes.append(chunk, std::size_t(n));
+            else if (n == 0) break;
+            else if (errno != EINTR) {
+                why = std::strerror(errno);
+                break;
+            }
+        }
+        if (why.empty() && bytes.empty()) why = "it is empty";
+    }
+    ::close(fd);
+    if (!why.empty()) return std::nullopt;
+    return bytes;
+}
+
+// Writes all of `bytes` to a descriptor, going on after short writes.
+bool writeAll(int fd, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+} // namespace
 
 std::string picturesFolder() {
     if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && *dir) return dir;
@@ -39,9 +86,10 @@ std::string timeStamp() {
 }
 
 std::string save(const std::string& source, const std::string& folder) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        engine::logError("savePhoto: no picture at %s", source.c_str());
+    std::string why;
+    const std::optional<std::string> bytes = readPicture(source, why);
+    if (!bytes) {
+        engine::logError("savePhoto: no picture at %s (%s)", source.c_str(), why.c_str());
         return {};
     }
     std::error_code ec;
@@ -50,18 +98,22 @@ std::string save(const std::string& source, const std::string& folder) {
     // A new name every time: never overwrite a photo the player already has.
     for (int n = 1; n < 1000; ++n) {
         std::string path = folder + "/Heartmend-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            engine::logError("savePhoto: cannot write %s", path.c_str());
+            engine::logError("savePhoto: cannot write %s (%s)", path.c_str(), std::strerror(errno));
             return {};
         }
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
-        ok = (::close(fd) == 0) && ok;
+        bool ok = writeAll(fd, *bytes);
+        int err = errno;
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            err = errno;
+        }
         if (!ok) {
+            // No half picture left in the player's folder.
             ::unlink(path.c_str());
-            engine::logError("savePhoto: cannot write %s", path.c_str());
+            engine::logError("savePhoto: cannot write %s (%s)", path.c_str(), std::strerror(err));
             return {};
         }
         return path;

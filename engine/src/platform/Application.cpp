@@ -222,6 +222,11 @@ bool hasWindow() { return gPlatform && gPlatform->drawsEveryFrame(); }
 
 void openURL(const std::string& url) {
     trace::event("url", {{"url", url}});
+    if (platform::hasControlCharacters(url)) {
+        // Not echoed: a line break in it would forge a log line.
+        logError("not opening a link with control characters in it (%zu bytes)", url.size());
+        return;
+    }
     if (!platform::isOpenableUrl(url)) {
         logError("not opening '%s': only http, https and market links are opened", url.c_str());
         return;

@@ -24,7 +24,15 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 } // namespace
 
+bool hasControlCharacters(std::string_view url) {
+    return std::any_of(url.begin(), url.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+    });
+}
+
 bool isOpenableUrl(std::string_view url) {
+    if (hasControlCharacters(url)) return false;
     return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://") || startsWithNoCase(url, "market:");
 }
 

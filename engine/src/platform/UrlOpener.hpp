@@ -9,7 +9,10 @@
 namespace engine::platform {
 
 // Only web and store links go to the system's handler; file: and the like could run things.
+// A link with control characters in it (a line break, a tab, a NUL) is never opened: the
+// opener and its log would take it for something else.
 bool isOpenableUrl(std::string_view url);
+bool hasControlCharacters(std::string_view url);
 
 // A browser can't follow a store's app link: the same place on the store's web site
 // ("market://details?id=X" -> its apps page, "market://search?q=Y" -> its search). Other

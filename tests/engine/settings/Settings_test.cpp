@@ -272,6 +272,20 @@ TEST_F(SettingsTest, AStoreThatCannotBeMadeLeavesTheValuesInMemory) {
     EXPECT_EQ(trace.errors().size(), 1u);
 }
 
+// A store path that is a folder says so, not only that it can't be opened.
+TEST_F(SettingsTest, AStoreThatIsAFolderSaysSo) {
+    const std::string folder = store_;
+    std::filesystem::create_directory(folder);
+    TraceCapture trace(dir_ / "trace.jsonl");
+    EXPECT_FALSE(settings().open(folder));
+    std::vector<std::string> errors = trace.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("it is a folder, not a file"), std::string::npos) << errors[0];
+    settings().setInt("adData", 90);
+    EXPECT_EQ(settings().getInt("adData"), 90);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
 // What the file holds for `key`, read behind the store's back ("" when nothing), through
 // the system's own file access even while a FullDisk is about.
 std::string inFile(const std::string& file, const std::string& key) {

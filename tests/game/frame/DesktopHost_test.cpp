@@ -5,6 +5,7 @@
 #include "frame/Photos.hpp"
 
 #include "engine/Director.hpp"
+#include "engine/Log.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
@@ -137,7 +138,38 @@ TEST(DesktopHostPhoto, SavesUnderANewNameEveryTime) {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(bytes, "picture bytes") << p;
     }
-    EXPECT_TRUE(photos::save(dir.file("missing.png"), folder).empty());
+}
+
+std::size_t openDescriptors() {
+    return std::size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                     std::filesystem::directory_iterator()));
+}
+
+// A source that is no picture saves nothing: no file of no bytes left among the player's
+// pictures, no descriptor kept open, one error line.
+TEST(DesktopHostPhoto, SavesNothingFromASourceThatIsNoPicture) {
+    struct Source {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Source sources[] = {
+        {"missing", [](const std::string&) {}},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"empty", [](const std::string& path) { std::ofstream(path, std::ios::binary).flush(); }},
+    };
+    for (const Source& s : sources) {
+        TempDir dir;
+        const std::string source = dir.file("GalleryImageName.png");
+        s.make(source);
+        const std::string folder = dir.file("Pictures");
+        std::filesystem::create_directory(folder);
+        const std::size_t descriptors = openDescriptors();
+        const unsigned long errors = engine::errorsLogged();
+        EXPECT_TRUE(photos::save(source, folder).empty()) << s.name;
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << s.name;
+        EXPECT_EQ(openDescriptors(), descriptors) << s.name;
+        EXPECT_EQ(engine::errorsLogged(), errors + 1) << s.name;
+    }
 }
 
 } // namespace
