@@ -5,8 +5,8 @@
 #include "frame/Photos.hpp"
 
 #include "engine/Director.hpp"
-#include "engine/Log.hpp"
 #include "engine/Layer.hpp"
+#include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 
