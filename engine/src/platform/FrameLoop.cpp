@@ -55,9 +55,14 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     director.update();
     auto captures = director.takeCaptureRequests();
     int drawCalls = -1;
-    if (platform_.drawsEveryFrame() || !captures.empty()) drawCalls = render::drawFrame(director);
-    // Read back before presenting: after that the back buffer's content is undefined.
-    writeCaptures(std::move(captures));
+    if (!captures.empty()) {
+        // The game's own picture: what the host lays over it (a banner) is not part of a
+        // capture, as on a phone, where those are views of their own. Read back before
+        // presenting: after that the back buffer's content is undefined.
+        drawCalls = render::drawFrame(director, false);
+        writeCaptures(std::move(captures));
+    }
+    if (platform_.drawsEveryFrame()) drawCalls = render::drawFrame(director);
     platform_.present();
     director.endFrame();
     countFrame(millisecondsSince(start));

@@ -63,7 +63,7 @@ std::uint64_t decodedBytes() { return gDecoded; }
 
 void countDecoded(std::uint64_t bytes) { gDecoded += bytes; }
 
-int drawFrame(Director& director) {
+int drawFrame(Director& director, bool withOverlay) {
     if (!gRenderer) return 0;
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
@@ -72,7 +72,7 @@ int drawFrame(Director& director) {
     // Design points (y up) to device pixels (y down).
     const Affine view{sx, 0.f, 0.f, -sy, 0.f, v->designResolution().height * sy};
     int calls = drawTree(director.drawnScene(), view, v->frameSize());
-    calls += drawTree(director.overlay(), view, v->frameSize());
+    if (withOverlay) calls += drawTree(director.overlay(), view, v->frameSize());
     const float veil = director.fadeAmount();
     if (veil > 0.f) {
         SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);

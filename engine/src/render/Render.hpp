@@ -18,9 +18,9 @@ SDL_Renderer* renderer();
 // whether their handle still belongs to the renderer in use.
 unsigned long long rendererGeneration();
 
-// Clears to black, draws the scene on show, then the overlay, then the fade's black veil;
-// returns the draw calls that took.
-int drawFrame(Director& director);
+// Clears to black, draws the scene on show, then (unless left out) the overlay, then the
+// fade's black veil; returns the draw calls that took.
+int drawFrame(Director& director, bool withOverlay = true);
 
 // Bytes of picture pixels decoded since the start (frame statistics).
 std::uint64_t decodedBytes();
