@@ -12,7 +12,15 @@ namespace {
 // One slide at a time: a new one takes over from wherever the grid is.
 constexpr int kSlideTag = 0x6772; // "gr"
 
-bool shownAndHit(const engine::Node* node, engine::Vec2 world) { return node->isVisible() && hitsInParent(node, world); }
+// Shown on screen: it and every parent. A bar put away with its parent (the photo hides it)
+// must not answer unseen.
+bool shown(const engine::Node* node) {
+    for (; node; node = node->parent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+bool shownAndHit(const engine::Node* node, engine::Vec2 world) { return shown(node) && hitsInParent(node, world); }
 
 } // namespace
 
@@ -44,7 +52,7 @@ int CategoryGrid::touchCategory(engine::Vec2 world) const {
     if (!buttonsEnabled_) return -1;
     for (int i = 0; i < int(buttons_.size()); ++i) {
         engine::Node* b = buttons_[std::size_t(i)];
-        if (layout_.buttonsMustShow && !b->isVisible()) continue;
+        if (layout_.buttonsMustShow && !shown(b)) continue;
         if (hitsInParent(b, world)) return i;
     }
     return -1;

@@ -159,6 +159,19 @@ TEST_F(CategoryGridTest, CategoryButtonsAnswerOnlyWhenEnabledAndShown) {
     EXPECT_EQ(grid.touchCategory({2, 2}), -1);
 }
 
+TEST_F(CategoryGridTest, PutAwayWithItsParentNothingOfItAnswers) {
+    grid.open(1);
+    frames(20);
+    const engine::Vec2 pictureAt = world(grid.item(1, 0));
+    bar->setVisible(false); // the photo hides the bar with everything in it
+    EXPECT_EQ(grid.touchCategory(world(grid.button(2))), -1) << "a category button";
+    EXPECT_FALSE(grid.touchPages(world(grid.nextPageButton()))) << "a page button";
+    EXPECT_EQ(grid.touchPick(pictureAt), -1) << "a picture";
+    EXPECT_TRUE(grid.isPickOpen());
+    bar->setVisible(true);
+    EXPECT_EQ(grid.touchPick(pictureAt), 0) << "back in view";
+}
+
 TEST_F(CategoryGridTest, TheGridSlidesInAndOutWithABackInOutEasing) {
     grid.open(1);
     std::vector<float> xs;
