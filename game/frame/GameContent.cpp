@@ -12,6 +12,7 @@ int check() {
     requireMakeUp(names);
     requireHotel(names);
     requireClassRoom(names);
+    requireDressUp(names);
     requirePhoto(names);
     requireSpa(names);
     return engine::checkContent(names);

@@ -14,6 +14,7 @@ void requireBreakUp(std::vector<std::string>& names);
 void requireMakeUp(std::vector<std::string>& names);
 void requireHotel(std::vector<std::string>& names);
 void requireClassRoom(std::vector<std::string>& names);
+void requireDressUp(std::vector<std::string>& names);
 void requirePhoto(std::vector<std::string>& names);
 void requireSpa(std::vector<std::string>& names);
 

@@ -12,7 +12,7 @@ from ..cards import card_shape
 from ..screen import Screen, node, pop_in, pop_out, sprite, wobble
 
 FOLDER = "DressUpPopUp"
-BOY_LINE = ("Hi sweetie! Let's go out tonight.", "Wear something pretty!")
+BOY_LINE = ("Hi sweetie!", "Let's go out tonight.", "Wear something pretty!")
 GIRL_LINE = ("Yay! I'll get ready!",)
 CARD_W, CARD_H = 600, 230
 PORTRAIT = 170                       # pixels of the round portrait
@@ -42,10 +42,11 @@ def _portrait_svg(look):
 def _card_svg(lines, accent):
     svg = L.Svg(CARD_W, CARD_H)
     svg.add(card_shape(10, 10, CARD_W - 20, CARD_H - 20, L.CREAM, accent, 34))
-    top = CARD_H / 2.0 - (len(lines) - 1) * 19 + 10
+    # the lines sit centred between the portrait and the card's right edge
+    left, right = PORTRAIT_X + PORTRAIT / 2.0 + 12, CARD_W - 34
+    top = CARD_H / 2.0 - (len(lines) - 1) * 17 + 9
     for i, line in enumerate(lines):
-        svg.add(L.text(PORTRAIT_X + (CARD_W - PORTRAIT_X) / 2.0 + 20, top + i * 38, line, 27,
-                       L.OUTLINE, None))
+        svg.add(L.text((left + right) / 2.0, top + i * 34, line, 25, L.OUTLINE, None))
     return svg
 
 

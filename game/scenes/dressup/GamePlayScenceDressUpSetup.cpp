@@ -1,0 +1,141 @@
+#include "scenes/dressup/GamePlayScenceDressUp.hpp"
+
+#include "frame/Content.hpp"
+#include "scenes/StoryScenes.hpp"
+#include "story/Panel.hpp"
+#include "story/Wander.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Timeline.hpp"
+
+#include <vector>
+
+namespace {
+
+const StorySetup kSetup{
+    .number = GamePlayScenceDressUp::kNumber,
+    .mainFile = "DressUp.csb",
+    .home = {150, 560},
+    .next = {360, 560},
+    .sound = {220, 560},
+    .explosionFile = "particles/explosion.plist",
+    .explosionZ = 12,
+    .touchSparkle = false,
+    .exitLayerZ = 1,
+};
+
+constexpr engine::Vec2 kCamera{290, 560};
+constexpr int kFlyerZ = 5;
+
+// Next always leads on to the breakup.
+const story::Registration registered{
+    {GamePlayScenceDressUp::kNumber, "GamePlayScenceDressUp", &GamePlayScenceDressUp::createScene, 2}};
+
+CategoryLayout gridLayout() {
+    CategoryLayout layout;
+    for (int c = 1; c <= GamePlayScenceDressUp::kCategories; ++c)
+        layout.folders.push_back("Dressup/Applieditem" + std::to_string(c) + "/");
+    layout.pages = 3;
+    layout.slots = {{94.19f, 394.7f}, {63.75f, 302.98f}, {63.77f, 201.14f}, {94.6f, 102.62f}};
+    layout.openAt = {885.83f, 336.21f};
+    layout.closedAt = {1041.83f, 336.21f};
+    return layout;
+}
+
+// The two sparkles drifting across the room, one each way.
+const Wander kWanderB{{-49.01f, 261.58f}, {{{415.79f, 547}, {729.4f, 245.55f}, {912.24f, 519.82f}, {1084.74f, 523.27f}}}, 8};
+const Wander kWanderA{{1004, 231}, {{{649, 539}, {378, 218}, {47, 479}, {-64, 359}}}, 10};
+
+} // namespace
+
+GamePlayScenceDressUp::GamePlayScenceDressUp() : StoryScene(kSetup) {}
+
+engine::Scene* GamePlayScenceDressUp::createScene() {
+    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceDressUp");
+    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
+    return scene;
+}
+
+GamePlayScenceDressUp* GamePlayScenceDressUp::create(engine::PhysicsWorld* world) {
+    return engine::makeNode<GamePlayScenceDressUp>(world);
+}
+
+bool GamePlayScenceDressUp::init(engine::PhysicsWorld* world) {
+    if (!initStory(world)) return false;
+    cameraAllowed = true;
+    lookChanged = false;
+    chosenItemIndex = 0;
+
+    popupRoot = content::load("DressUpPopUp.csb");
+    popupRoot->setPosition(480, 320);
+    popupRoot->setAnchorPoint({0.5f, 0.5f});
+    addChild(popupRoot, 10);
+    popupTimeline = pausedTimeline(popupRoot, "DressUpPopUp.csb");
+
+    girl = content::child(sceneRoot, "Girl");
+    girlTimeline = pausedTimeline(girl, "DressUpGirl.csb");
+    girlDanceTimeline = pausedTimeline(girl, "DressUpGirl.csb");
+    girlTimeline->play("Breathing", true);
+
+    categoryTarget = {content::sprite(girl, {"MainBone", "BodyBone", "ShirtBone", "shirt"}),
+                      content::sprite(girl, {"MainBone", "BodyBone", "RightHandBone1", "RightHandBone2", "RightHandBone3", "Bag"}),
+                      content::sprite(girl, {"MainBone", "BodyBone", "FaceBone", "HairBone", "Cap"}),
+                      content::sprite(girl, {"MainBone", "RightlegBone1", "RightlegBone2", "Rightleg2"}),
+                      content::sprite(girl, {"MainBone", "RightlegBone1", "RightlegBone2", "Rightleg3"})};
+    dressDown = content::sprite(girl, {"MainBone", "DressDownBone", "DressDown"});
+    armLeftDress = content::sprite(girl, {"MainBone", "BodyBone", "LeftHandBone1", "ArmleftDress"});
+    armRightDress = content::sprite(girl, {"MainBone", "BodyBone", "RightHandBone1", "ArmRightDress"});
+    leftLeg1 = content::sprite(girl, {"MainBone", "LeftlegBone1", "leftleg1"});
+    leftLeg2 = content::sprite(girl, {"MainBone", "LeftlegBone1", "LeftlegBone2", "leftleg2"});
+    leftLeg3 = content::sprite(girl, {"MainBone", "LeftlegBone1", "LeftlegBone2", "leftleg3"});
+    rightLeg1 = content::sprite(girl, {"MainBone", "RightlegBone1", "Rightleg1"});
+
+    buttonBg = content::child(sceneRoot, "ButtonBg");
+    buttonBgTimeline = pausedTimeline(buttonBg, "DressUpButtonBg.csb");
+    engine::Node* gridNode = content::child(buttonBg, "grid");
+    std::vector<engine::Node*> buttons;
+    for (int i = 0; i < kCategories; ++i) buttons.push_back(content::child(buttonBg, ("btn" + std::to_string(i)).c_str()));
+    grid.load(gridNode, std::move(buttons), gridLayout(), this);
+
+    LoadButton();
+    return true;
+}
+
+void GamePlayScenceDressUp::LoadButton() {
+    StoryScene::LoadButton();
+    moveParticleA = engine::ParticleSystem::create("particles/moveParticle.plist");
+    moveParticleB = engine::ParticleSystem::create("particles/moveParticle.plist");
+    for (engine::ParticleSystem* p : {moveParticleA, moveParticleB}) {
+        p->setPosition(480, 320);
+        addChild(p, 6);
+        p->stopSystem();
+    }
+    flight = ItemFlight(this, moveParticleB, kFlyerZ);
+    photoPopup.load(this, kCamera, {homeButton, nextButton, grid.gridNode(), buttonBg});
+}
+
+void GamePlayScenceDressUp::onEnterTransitionDidFinish() {
+    StoryScene::onEnterTransitionDidFinish();
+    // The boy calls, she answers; the category buttons stay dead until the bar is in.
+    run({{1, {cue::play(popupTimeline, "PopUpBgCome")}},
+         {2.5, {cue::play(popupTimeline, "Calling")}},
+         {4.5, {cue::play(popupTimeline, "PopUpCome0")}},
+         {5, {cue::sound("sounds/dressPopup1.mp3"), cue::loop(popupTimeline, "BoyLipising")}},
+         {11, {cue::play(popupTimeline, "PopUpOut")}},
+         {12, {cue::sound("sounds/dressPopup2.mp3"), cue::play(popupTimeline, "GirlSpeaking")}},
+         {13, {cue::play(popupTimeline, "PopUpOut1")}},
+         {14, {cue::burst()}},
+         {16, {cue::play(popupTimeline, "RemovePopUpBg")}},
+         {17.5, {cue::play(sceneTimeline, "GirlCome")}},
+         {18.5, {cue::play(buttonBgTimeline, "GridCome")}},
+         {20, {cue::loop(buttonBgTimeline, "ButtonAni"), cue::call([this] { grid.enableButtons(); })}}});
+    startSparkles();
+}
+
+void GamePlayScenceDressUp::startSparkles() {
+    kWanderB.start(moveParticleB);
+    kWanderA.start(moveParticleA);
+}
