@@ -44,6 +44,9 @@ void PhotoPopup::load(loadAd* scene, engine::Vec2 camera, std::vector<engine::No
 
 bool PhotoPopup::touchCamera(engine::Vec2 layerPoint, bool allowed) {
     if (!allowed || !camera_->boundingBox().containsPoint(layerPoint)) return false;
+    // Home or next, earlier in the same touch, is leaving the scene (or the first press has
+    // closed the gate): a photo now would close the gate again over the next scene.
+    if (!loadAd::isSceneTouchEnable() || scene_->scene() != engine::Director::instance().runningScene()) return false;
     takePhoto();
     return true;
 }
@@ -58,7 +61,10 @@ void PhotoPopup::takePhoto() {
     scene_->setScale(1.f, 1.f);
     auto& director = engine::Director::instance();
     director.textureCache().removeAllTextures();
-    director.captureScreen([this](bool ok, const std::string& file) { onScreenShot(ok, file); }, kFile);
+    // The layer is kept until the answer has come, whatever happens to the scene meanwhile.
+    director.captureScreen([this, keep = engine::Retained<loadAd>(scene_)](bool ok, const std::string& file) {
+        onScreenShot(ok, file);
+    }, kFile);
 }
 
 void PhotoPopup::onScreenShot(bool succeeded, const std::string&) {

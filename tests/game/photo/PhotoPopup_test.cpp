@@ -110,6 +110,14 @@ TEST_F(PhotoPopupTest, TheCameraAnswersOnlyWhenTheSceneAllowsIt) {
     EXPECT_TRUE(scene->isSceneTouchEnable());
 }
 
+TEST_F(PhotoPopupTest, TheCameraTakesNoPhotoOnceTheTouchHasLeftTheScene) {
+    // Home or next earlier in the same touch closed the gate.
+    scene->disableSceneTouch();
+    EXPECT_FALSE(scene->photo.touchCamera(scene->photo.cameraButton()->position(), true));
+    EXPECT_EQ(pendingCaptures(), 0u);
+    expectControlsShown(true, "no photo");
+}
+
 TEST_F(PhotoPopupTest, ThePhotoHidesTheControlsAndShowsTheCaptureInTheFrame) {
     const std::size_t from = mark();
     const double start = now() + kFrame; // the tap's first frame
