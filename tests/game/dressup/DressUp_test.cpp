@@ -164,4 +164,20 @@ TEST_F(DressUpTest, HomeRemembersTheFirstBoardAndLeavesEvenDuringTheCall) {
     EXPECT_EQ(scenesSince(from), std::vector<std::string>{"GamePlaySceneSelection"});
 }
 
+TEST_F(DressUpTest, ATouchOnNextAndTheCameraAtOnceLeavesWithoutAPhoto) {
+    waitSeconds(kBarAlive + 0.1);
+    openCategory(1);
+    pick(0);
+    waitSeconds(1);
+    // Where the two buttons' boxes meet.
+    const engine::Rect camera = scene->photo().cameraButton()->boundingBox();
+    const engine::Vec2 both{camera.maxX() - 1, camera.center().y};
+    const std::size_t from = mark();
+    tap(both);
+    EXPECT_EQ(scenesSince(from), std::vector<std::string>{"GamePlayScenceBreakUp"});
+    EXPECT_TRUE(director().takeCaptureRequests().empty());
+    waitSeconds(1);
+    EXPECT_TRUE(scene->isSceneTouchEnable()) << "the breakup answers";
+}
+
 } // namespace
