@@ -1,0 +1,83 @@
+#include "game/ScriptRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using gametest::Event;
+
+// A fresh install played through every chapter as a player would, then started again on the
+// same data folder. Both runs are shared by the tests below.
+class WholeStoryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new enginetest::TempDir;
+        first = new gametest::ScriptRun(gametest::runScriptBeside(*dir, __FILE__, "whole_story.script"));
+        second = new gametest::ScriptRun(gametest::runScriptBeside(*dir, __FILE__, "second_launch.script"));
+    }
+    static void TearDownTestSuite() {
+        delete second;
+        delete first;
+        delete dir;
+    }
+    static std::vector<std::string> videoRequests(const gametest::ScriptRun& run) {
+        std::vector<std::string> out;
+        for (const std::string& s : run.strings("send"))
+            if (s.find("callUnityAd") != std::string::npos) out.push_back(s);
+        return out;
+    }
+    static std::vector<std::string> sent(const gametest::ScriptRun& run, const std::string& method) {
+        std::vector<std::string> out;
+        for (const std::string& s : run.strings("send"))
+            if (s.find("\"" + method + "\"") != std::string::npos) out.push_back(s);
+        return out;
+    }
+
+    static inline enginetest::TempDir* dir = nullptr;
+    static inline gametest::ScriptRun* first = nullptr;
+    static inline gametest::ScriptRun* second = nullptr;
+};
+
+TEST_F(WholeStoryTest, AFreshInstallPlaysEveryChapterInStoryOrder) {
+    ASSERT_EQ(first->status, 0) << first->output;
+    const std::vector<std::string> errors = first->strings("error");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(first->strings("scene"),
+              (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
+                                        "GamePlayScenceDressUp", "GamePlayScenceBreakUp", "GamePlayScenceSpa",
+                                        "GamePlayScenceMakeUp", "GamePlayScenceClassRoom", "GamePlayScenceHotel",
+                                        "GamePlaySceneSelection"}));
+    // Each locked chapter is asked for once from the chapter before it, and opens once watched.
+    EXPECT_EQ(videoRequests(*first), (std::vector<std::string>{R"({"calling_method_name":"callUnityAd30"})",
+                                                               R"({"calling_method_name":"callUnityAd20"})",
+                                                               R"({"calling_method_name":"callUnityAd10"})"}));
+    EXPECT_EQ(sent(*first, "savePhoto").size(), 2u) << "a photo of the dress and one of the make-up";
+    EXPECT_EQ(first->strings("capture").size(), 2u);
+}
+
+TEST_F(WholeStoryTest, TheEndLeavesTheLastChapterHintedAndEveryChapterOpen) {
+    EXPECT_EQ(first->strings("setting"),
+              (std::vector<std::string>{"HandPointerPosition=6", "firstLoad=false", "video30Viewed=true",
+                                        "video20Viewed=true", "video10Viewed=true"}));
+}
+
+TEST_F(WholeStoryTest, TheNextLaunchKeepsTheHintButLocksTheChaptersAgain) {
+    ASSERT_EQ(second->status, 0) << second->output;
+    const std::vector<std::string> errors = second->strings("error");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(second->strings("setting"),
+              (std::vector<std::string>{// on the start screen, before the main menu clears it
+                                        "HandPointerPosition=6", "firstLoad=false", "video30Viewed=false",
+                                        "video20Viewed=false", "video10Viewed=false",
+                                        // on the selection screen
+                                        "HandPointerPosition=0"}));
+    // The make-up board is locked again: a touch asks for its video and the board stays.
+    EXPECT_EQ(videoRequests(*second), std::vector<std::string>{R"({"calling_method_name":"callUnityAd30"})"});
+    EXPECT_EQ(second->strings("scene"),
+              (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection"}));
+}
+
+} // namespace
