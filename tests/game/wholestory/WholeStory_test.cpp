@@ -1,6 +1,7 @@
 #include "game/ScriptRun.hpp"
 
 #include <gtest/gtest.h>
+#include <jansson.h>
 
 #include <string>
 #include <vector>
@@ -56,6 +57,33 @@ TEST_F(WholeStoryTest, AFreshInstallPlaysEveryChapterInStoryOrder) {
                                                                R"({"calling_method_name":"callUnityAd10"})"}));
     EXPECT_EQ(sent(*first, "savePhoto").size(), 2u) << "a photo of the dress and one of the make-up";
     EXPECT_EQ(first->strings("capture").size(), 2u);
+}
+
+// A chapter left early would still switch screens in order: its last step must have happened.
+TEST_F(WholeStoryTest, EveryChapterIsPlayedToItsLastStep) {
+    struct LastStep {
+        const char* scene;
+        const char* sound; // played only by the chapter's last step
+    };
+    const LastStep steps[] = {
+        {"GamePlayScenceDressUp", "sounds/save.mp3"},         // her photo saved
+        {"GamePlayScenceBreakUp", "sounds/congratulation.mp3"}, // the level-up popup
+        {"GamePlayScenceSpa", "sounds/comb.mp3"},             // the eighth tool
+        {"GamePlayScenceMakeUp", "sounds/mask-apply2.mp3"},   // the dye brushed in
+        {"GamePlayScenceHotel", "sounds/while-kiss.mp3"},     // the kiss
+    };
+    for (const LastStep& step : steps) {
+        bool played = false;
+        for (const Event& e : first->inVisit(step.scene, 1, "effect")) played = played || e.file == step.sound;
+        EXPECT_TRUE(played) << step.scene << " never played " << step.sound;
+    }
+    // The classroom's last step has no sound of its own: its gift panel fades out.
+    const std::vector<Event> gift = first->events({"node"});
+    ASSERT_EQ(gift.size(), 1u);
+    json_t* node = json_loads(gift.front().line.c_str(), 0, nullptr);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(json_number_value(json_object_get(node, "opacity")), 0) << gift.front().line;
+    json_decref(node);
 }
 
 TEST_F(WholeStoryTest, TheEndLeavesTheLastChapterHintedAndEveryChapterOpen) {
