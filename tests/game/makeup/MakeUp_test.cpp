@@ -94,4 +94,24 @@ TEST_F(MakeUpTest, DoneSwapsTheBarsAndTheStyleButtonOpensItsGridOnce) {
     EXPECT_FALSE(scene->isBusy());
 }
 
+// The camera's box and next's overlap by a few points. A touch there with the classroom open
+// once left the game dead: next opened the classroom, then the camera closed the touch gate the
+// classroom had just opened.
+TEST_F(MakeUpTest, ATouchOnNextAndTheCameraAtOnceLeavesAndTakesNoPhoto) {
+    skipIntro();
+    openCategory(0);
+    pickFirst();
+    waitSeconds(2);
+    engine::Settings::instance().setBool("video20Viewed", true);
+    waitSeconds(0.3); // the unlock poll
+    // The camera sits at (180, 560), next at (250, 560); both are 84 points wide.
+    const engine::Vec2 both{215, 560};
+    const std::size_t from = mark();
+    tap(both);
+    waitSeconds(1);
+    EXPECT_EQ(scenesSince(from), std::vector<std::string>{"GamePlayScenceClassRoom"});
+    EXPECT_TRUE(setting("touchState")) << "the classroom must answer touches";
+    for (const std::string& e : effectsSince(from)) EXPECT_NE(e, "sounds/camera.mp3");
+}
+
 } // namespace
