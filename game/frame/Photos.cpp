@@ -70,7 +70,7 @@ std::string picturesFolder() {
         const std::string key = "XDG_PICTURES_DIR=\"";
         if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
         std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.rfind("$HOME", 0) == 0) value = base + value.substr(5);
+        if (value.rfind("$HOME", 0) == 0) value = std::string(base).append(value, 5);
         if (!value.empty()) return value;
     }
     return base + "/Pictures";

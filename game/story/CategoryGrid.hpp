@@ -65,7 +65,7 @@ public:
     int pageCount() const { return layout_.pages; }
     int slotsPerPage() const { return int(layout_.slots.size()); }
     int itemsPerCategory() const { return pageCount() * slotsPerPage(); }
-    engine::Sprite* item(int category, int k) const { return items_[std::size_t(category * itemsPerCategory() + k)]; }
+    engine::Sprite* item(int category, int k) const { return items_[std::size_t(category) * std::size_t(itemsPerCategory()) + std::size_t(k)]; }
     engine::Node* button(int category) const { return buttons_[std::size_t(category)]; }
     engine::Node* nextPageButton() const { return next_; }
     engine::Node* previousPageButton() const { return previous_; }

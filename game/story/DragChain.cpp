@@ -42,7 +42,7 @@ void DragChain::hint(int i) {
     if (!e.hint.empty()) e.timeline->play(e.hint, true);
 }
 
-void DragChain::hintInTurn(double after, std::function<void()> last) {
+void DragChain::hintInTurn(double after, const std::function<void()>& last) {
     for (int k = 0; k < count(); ++k) {
         Cue next = k + 1 < count() ? cue::hint(*this, k + 1) : cue::call(last);
         entries_[k].step = [this, after, next] { scene_->run({{after, {next}}}, Hold::Busy); };

@@ -93,7 +93,7 @@ public:
     void hint(int i);
     // Each entry's step, for pieces placed one after another: `after` seconds later (the scene
     // busy meanwhile) the next entry is hinted, and after the last one `last` runs instead.
-    void hintInTurn(double after, std::function<void()> last);
+    void hintInTurn(double after, const std::function<void()>& last);
 
     enum class Touched { None, Tapped, Picked };
     // The first enabled entry under the point: a tap runs its step, an item is picked up.

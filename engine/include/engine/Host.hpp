@@ -21,9 +21,9 @@ void setReceiver(std::function<void(const std::string&)> receiver);
 
 // Bounds of the incoming queue (stated in docs/bridge.md).
 inline constexpr std::size_t kMaxQueuedMessages = 4096;
-inline constexpr std::size_t kMaxQueuedBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxQueuedBytes = std::size_t{1024} * 1024;
 inline constexpr std::size_t kMaxDeliveredPerPump = 64;
-inline constexpr std::size_t kMaxDeliveredBytesPerPump = 256 * 1024;
+inline constexpr std::size_t kMaxDeliveredBytesPerPump = std::size_t{256} * 1024;
 
 // Queues an incoming message from any thread. False when the queue is full: the message is
 // dropped, and the next pump says so in one error line for the whole burst.

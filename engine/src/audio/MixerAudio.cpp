@@ -6,15 +6,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::audio {
 namespace {
 
 constexpr int kChannels = 32;
 
-int mixerVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+int mixerVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
-Uint8 panLevel(float side) { return Uint8(std::clamp(side, 0.f, 1.f) * 255.f + 0.5f); }
+Uint8 panLevel(float side) { return Uint8(std::lround(std::clamp(side, 0.f, 1.f) * 255.f)); }
 
 } // namespace
 

@@ -32,7 +32,7 @@ std::shared_ptr<const Def> ContentCache::load(std::unordered_map<std::string, st
     const std::string name = std::string(kind) + " '" + file + "'";
     if (auto text = Files::instance().readFile(path)) {
         auto result = parse(*text);
-        for (const std::string& p : result.problems()) ReportOnce::instance().report(name + ": " + p);
+        for (const std::string& p : result.problems()) ReportOnce::instance().report(std::string(name).append(": ").append(p));
         if (result.def()) def = std::make_shared<const Def>(std::move(*result.def()));
     } else {
         ReportOnce::instance().report(lead + "can't read " + name + " (" + path + ")");

@@ -79,7 +79,7 @@ const SceneDef* ContentChecker::scene(const std::string& file, const std::string
         return nullptr;
     }
     SceneParse parse = parseScene(*text);
-    for (const std::string& p : parse.problems) problem("scene file '" + file + "': " + p);
+    for (const std::string& p : parse.problems) problem(std::string("scene file '").append(file).append("': ").append(p));
     if (parse.scene) slot = std::make_unique<SceneDef>(std::move(*parse.scene));
     return slot.get();
 }
@@ -144,7 +144,7 @@ void ContentChecker::checkParticles(const std::string& file, const std::string& 
         return;
     }
     ParticleParse parse = parseParticles(*text);
-    for (const std::string& p : parse.problems) problem("particle file '" + file + "': " + p);
+    for (const std::string& p : parse.problems) problem(std::string("particle file '").append(file).append("': ").append(p));
     if (parse.def && !parse.def->picture.empty()) checkPicture(parse.def->picture, "particle file '" + file + "'");
 }
 

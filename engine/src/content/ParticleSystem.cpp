@@ -34,7 +34,7 @@ Rgba spread(const Rgba& base, const Rgba& variance, content::Random& random) {
             clamp01(base.b + variance.b * random.signedUnit()), clamp01(base.a + variance.a * random.signedUnit())};
 }
 
-std::uint8_t scaled(float unit, std::uint8_t by) { return std::uint8_t(clamp01(unit) * float(by) + 0.5f); }
+std::uint8_t scaled(float unit, std::uint8_t by) { return std::uint8_t(std::lround(clamp01(unit) * float(by))); }
 
 } // namespace
 

@@ -126,7 +126,7 @@ std::optional<SceneDef> SceneParser::parse(std::string_view text) {
             }
             scene.timeline.emplace();
             parseTimeline(value, *scene.timeline);
-        } else if (std::strcmp(key, "format") && std::strcmp(key, "version") && std::strcmp(key, "root")) {
+        } else if (std::strcmp(key, "format") != 0 && std::strcmp(key, "version") != 0 && std::strcmp(key, "root") != 0) {
             problem("file", "unknown member " + quoted(key));
         }
     }

@@ -83,7 +83,7 @@ void Timeline::bind() {
             if (Files::instance().exists(k.picture)) continue;
             b.missing.push_back(&k.picture);
             const std::string key = "missing picture '" + k.picture + "'";
-            ReportOnce::instance().report(key, lead + "node '" + track.node + "': " + key);
+            ReportOnce::instance().report(key, std::string(lead).append("node '").append(track.node).append("': ").append(key));
         }
     }
 }

@@ -204,6 +204,7 @@ jint run(JNIEnv* env, jobjectArray args, const char* program, int (*main)(int ar
     jint status = 1;
     if (jni::readArguments(env, args, program, arguments)) {
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
         status = main(int(arguments.size()), argv.data());

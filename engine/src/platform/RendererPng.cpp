@@ -29,7 +29,7 @@ bool encode(SDL_RWops* out, SDL_Surface* rgb, int level, int filters, const char
         return false;
     }
     std::vector<png_bytep> rows(std::size_t(rgb->h));
-    for (int y = 0; y < rgb->h; ++y) rows[std::size_t(y)] = static_cast<png_bytep>(rgb->pixels) + y * rgb->pitch;
+    for (int y = 0; y < rgb->h; ++y) rows[std::size_t(y)] = static_cast<png_bytep>(rgb->pixels) + std::ptrdiff_t(y) * rgb->pitch;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         error = "write failed";

@@ -48,6 +48,7 @@ constexpr double kMaxLagSeconds = 0.25;
 
 // Under LeakSanitizer: the system's D-Bus and GL driver libraries that SDL loads for a window
 // keep one-off allocations to the end of the process. Ours are still all reported.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer looks up.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
            "leak:libGLX_mesa.so\n"

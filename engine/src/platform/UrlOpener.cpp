@@ -54,6 +54,7 @@ pid_t spawnDetached(const std::vector<std::string>& args) {
     return -1;
 #else
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <limits>
 
 namespace engine::render {
@@ -76,7 +77,7 @@ int drawFrame(Director& director, bool withOverlay) {
     const float veil = director.fadeAmount();
     if (veil > 0.f) {
         SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, Uint8(veil * 255.f + 0.5f));
+        SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, Uint8(std::lround(veil * 255.f)));
         SDL_RenderFillRect(gRenderer, nullptr);
         ++calls;
     }

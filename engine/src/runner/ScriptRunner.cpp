@@ -97,8 +97,8 @@ bool ScriptRunner::frame(const std::function<void()>& input) {
 }
 
 bool ScriptRunner::wait(double seconds) {
-    const double frames = std::ceil(seconds / platform::FrameLoop::interval() - kTimeEpsilon);
-    for (double i = 0; i < frames; ++i)
+    const auto frames = static_cast<long long>(std::ceil(seconds / platform::FrameLoop::interval() - kTimeEpsilon));
+    for (long long i = 0; i < frames; ++i)
         if (!frame()) return false;
     return true;
 }

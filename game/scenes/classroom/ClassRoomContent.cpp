@@ -9,7 +9,7 @@ using Names = std::vector<std::string>;
 
 Names numbered(const std::string& prefix, int from, int to, const std::string& suffix = "") {
     Names out;
-    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i) + suffix);
+    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i).append(suffix));
     return out;
 }
 

@@ -36,7 +36,7 @@ DragEntry piece(const char* pickSound, double restoreAfter) {
 }
 
 // Entry k answers the finger again while `animation` loops: a hint other than its own.
-Cue enable(DragChain& chain, int k, engine::Timeline* timeline, std::string animation) {
+Cue enable(DragChain& chain, int k, engine::Timeline* timeline, const std::string& animation) {
     return cue::call([&chain, k, timeline, animation] {
         timeline->play(animation, true);
         chain.entry(k).enabled = true;

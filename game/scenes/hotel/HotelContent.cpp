@@ -7,7 +7,7 @@ namespace {
 
 std::vector<std::string> numbered(const std::string& prefix, int from, int to, const std::string& suffix = "") {
     std::vector<std::string> out;
-    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i) + suffix);
+    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i).append(suffix));
     return out;
 }
 
