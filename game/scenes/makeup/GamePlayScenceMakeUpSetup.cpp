@@ -71,6 +71,7 @@ bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
     loadFace();
     buttonBg = Panel::load(sceneRoot, "ButtonBg", "MakeUpButtonBg.csb");
     std::vector<engine::Node*> buttons;
+    buttons.reserve(kCategories);
     for (int i = 0; i < kCategories; ++i)
         buttons.push_back(content::child(buttonBg.node, ("btn" + std::to_string(i)).c_str()));
     grid.load(content::child(buttonBg.node, "grid"), std::move(buttons), kLayout, this);
