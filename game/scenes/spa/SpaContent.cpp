@@ -9,7 +9,7 @@ using Names = std::vector<std::string>;
 
 // "<prefix><from><suffix>" ... "<prefix><to><suffix>", after `before`.
 Names series(Names before, const std::string& prefix, int from, int to, const std::string& suffix = "") {
-    for (int i = from; i <= to; ++i) before.push_back(prefix + std::to_string(i) + suffix);
+    for (int i = from; i <= to; ++i) before.push_back(prefix + std::to_string(i).append(suffix));
     return before;
 }
 
