@@ -55,12 +55,17 @@ void DesktopHost::install() {
     });
     engine::Director::instance().eventDispatcher().setTouchInterceptor(
         [](engine::Vec2 world) { return gHost && gHost->touchBegan(world); });
+    // A phone always has a store; a computer may have nothing that opens its links.
+    engine::setLinkFailureHandler([](const std::string&) {
+        if (gHost) gHost->showToast("host/noLink.png");
+    });
 }
 
 void DesktopHost::uninstall() {
     if (!gHost) return;
     engine::host::setDesktopHost(nullptr);
     engine::Director::instance().eventDispatcher().setTouchInterceptor(nullptr);
+    engine::setLinkFailureHandler(nullptr);
     engine::Node* root = gHost->root_;
     gHost.reset();
     if (engine::Director::instance().overlay() == root) engine::Director::instance().setOverlay(nullptr);
@@ -70,6 +75,7 @@ void DesktopHost::dropWith(const engine::Node* root) {
     if (!gHost || gHost->root_ != root) return;
     engine::host::setDesktopHost(nullptr);
     engine::Director::instance().eventDispatcher().setTouchInterceptor(nullptr);
+    engine::setLinkFailureHandler(nullptr);
     gHost.reset();
 }
 
@@ -141,12 +147,17 @@ void DesktopHost::receive(const std::string& text) {
                          : photos::save(picture, photos::picturesFolder());
         if (!lastPhoto_.empty()) {
             engine::log("photo saved to %s", lastPhoto_.c_str());
-            toast_->setVisible(true);
-            toast_->stopAllActions();
-            toast_->runAction(engine::Sequence::create(engine::DelayTime::create(kToastSeconds),
-                                                       engine::CallFunc::create([this] { toast_->setVisible(false); })));
+            showToast("host/saved.png");
         }
     }
+}
+
+void DesktopHost::showToast(const char* picture) {
+    toast_->setTexture(picture);
+    toast_->setVisible(true);
+    toast_->stopAllActions();
+    toast_->runAction(engine::Sequence::create(engine::DelayTime::create(kToastSeconds),
+                                               engine::CallFunc::create([this] { toast_->setVisible(false); })));
 }
 
 void DesktopHost::showBanner(bool show) {

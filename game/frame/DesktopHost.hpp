@@ -40,6 +40,8 @@ private:
     void playVideo(int code);
     void closeFullScreen(bool watched);
     void tickVideo(float dt);
+    // A short line near the bottom for a moment.
+    void showToast(const char* picture);
 
     engine::Node* root_ = nullptr; // the director's overlay
     engine::Sprite* banner_ = nullptr;

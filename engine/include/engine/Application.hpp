@@ -3,6 +3,7 @@
 #include "engine/AppDescription.hpp"
 #include "engine/Monkey.hpp"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -36,6 +37,9 @@ bool hasWindow();
 // Asks the platform to open a link (the system's URL handler in the window, a new tab in
 // the browser).
 void openURL(const std::string& url);
+// Called on the main thread when a link could not be opened (no program for it), so the game
+// can tell the player. One handler; an empty one removes it.
+void setLinkFailureHandler(std::function<void(const std::string& url)> handler);
 
 // In the browser: hands a file to the player as a download named `name`. False where the
 // platform has no downloads (the window, headless) or the file can't be read.

@@ -2,8 +2,10 @@
 
 namespace engine {
 
-// Debug output (stdout and a `log` trace event).
+// Debug output: a `log` trace event, and a line on stdout with --verbose.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// What the command line asked to see (--stats): a `log` trace event and a line on stdout.
+void report(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // One error line (stderr and an `error` trace event): bad content, a bad bridge message.
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Error lines written so far in this run.

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 unsigned long gErrors = 0;
+bool gVerbose = false;
 
 std::string format(const char* fmt, va_list args) {
     va_list copy;
@@ -23,17 +24,33 @@ std::string format(const char* fmt, va_list args) {
     return out;
 }
 
+void logLine(const std::string& text, bool print) {
+    if (print) {
+        FILE* out = trace::usesStdout() ? stderr : stdout;
+        std::fprintf(out, "%s\n", text.c_str());
+        std::fflush(out);
+    }
+    trace::event("log", {{"text", text}});
+}
+
 } // namespace
+
+void setVerbose(bool on) { gVerbose = on; }
 
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     std::string text = format(fmt, args);
     va_end(args);
-    FILE* out = trace::usesStdout() ? stderr : stdout;
-    std::fprintf(out, "%s\n", text.c_str());
-    std::fflush(out);
-    trace::event("log", {{"text", text}});
+    logLine(text, gVerbose);
+}
+
+void report(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = format(fmt, args);
+    va_end(args);
+    logLine(text, true);
 }
 
 void logError(const char* fmt, ...) {

@@ -14,3 +14,8 @@ bool failed();
 bool usesStdout();
 
 } // namespace engine::trace
+
+namespace engine {
+// Whether debug lines (log) reach the terminal as well as the trace (--verbose); off by default.
+void setVerbose(bool on);
+} // namespace engine

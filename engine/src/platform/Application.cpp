@@ -40,6 +40,11 @@ constexpr double kTimeEpsilon = 1e-9;
 // The platform of the run under way, for openURL; null outside runApplication.
 platform::Platform* gPlatform = nullptr;
 
+std::function<void(const std::string&)>& linkFailureHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
 AppDescription& currentApp() {
     static AppDescription app;
     return app;
@@ -84,6 +89,7 @@ private:
 };
 
 int Session::run(AppDelegate& delegate) {
+    setVerbose(options_.verbose);
     if (!options_.trace.empty() && !trace::open(options_.trace)) {
         std::fprintf(stderr, "can't write the trace to '%s'\n", options_.trace.c_str());
         return 1;
@@ -237,5 +243,15 @@ void openURL(const std::string& url) {
 bool offerDownload(const std::string& file, const std::string& name) {
     return gPlatform && gPlatform->offerDownload(file, name);
 }
+
+void setLinkFailureHandler(std::function<void(const std::string& url)> handler) {
+    linkFailureHandler() = std::move(handler);
+}
+
+namespace platform {
+void linkNotOpened(const std::string& url) {
+    if (auto& handler = linkFailureHandler()) handler(url);
+}
+} // namespace platform
 
 } // namespace engine

@@ -92,6 +92,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
             o.stats = true;
             continue;
         }
+        if (arg == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             o.help = true;
             continue;
@@ -127,6 +131,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --assets DIR        read the game's resources from DIR\n"
            "  --stats             report each screen's frame times, draw calls and decoded pictures\n"
            "                      (a 'stats' trace event and a log line; F3 toggles it in the window)\n"
+           "  --verbose           print the debug lines on the terminal too (the trace always has them)\n"
            "  --help              show this and exit\n"
            "Exit status: 0 the script or the game ended normally (or the game's own status), 2 a bad\n"
            "command line or script, 1 the engine failed.\n"

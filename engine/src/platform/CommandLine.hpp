@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool stats = false;
+    bool verbose = false;
     std::string script;  // empty: none
     std::string trace;   // empty: none; "-": standard output
     std::string record;  // empty: none; else the script written of this run

@@ -64,7 +64,7 @@ void report(const FrameStats::Screen& s) {
                            {"switch_ms", roundTo(s.switchMs, 0.001)},
                            {"draw_calls", static_cast<long long>(s.drawCalls)},
                            {"decoded_bytes", static_cast<long long>(s.decodedBytes)}});
-    log("stats %s", s.describe().c_str());
+    engine::report("stats %s", s.describe().c_str());
 }
 
 } // namespace engine::platform

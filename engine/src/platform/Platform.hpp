@@ -15,6 +15,9 @@ class AppDelegate;
 
 namespace engine::platform {
 
+// Hands a link that could not be opened to the game's handler (setLinkFailureHandler).
+void linkNotOpened(const std::string& url);
+
 // Where the game runs: the SDL window or the headless runner. The frame loop, the drawing
 // code and the script runner are the same for both; only these few things differ.
 class Platform {

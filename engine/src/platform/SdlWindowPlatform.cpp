@@ -90,7 +90,11 @@ bool SdlWindowPlatform::open(Size frame) {
 void SdlWindowPlatform::updateFrameSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    Director::instance().view()->setFrameSize({float(w), float(h)});
+    View* view = Director::instance().view();
+    if (view->frameSize().width == float(w) && view->frameSize().height == float(h)) return;
+    view->setFrameSize({float(w), float(h)});
+    // The renderer's own idea of the output can lag behind a size event it has not seen yet.
+    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 Vec2 SdlWindowPlatform::pixelsPerUnit() const {
@@ -104,6 +108,8 @@ Vec2 SdlWindowPlatform::pixelsPerUnit() const {
 void SdlWindowPlatform::pollEvents(InputQueue& input, AppDelegate& delegate) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, input, delegate);
+    // Not every window system reports every size change (full screen and back above all).
+    updateFrameSize();
     urls_.reap();
 }
 
@@ -158,8 +164,14 @@ void SdlWindowPlatform::goForeground(AppDelegate& delegate) {
 
 void SdlWindowPlatform::toggleFullScreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (!full) SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         logError("can't switch full screen: %s", SDL_GetError());
+        return;
+    }
+    // Some window systems leave the window at the screen's size: give it its own back.
+    if (full && windowed_.width > 0 && windowed_.height > 0)
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
     updateFrameSize();
 }
 

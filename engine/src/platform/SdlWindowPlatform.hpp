@@ -16,7 +16,7 @@ namespace engine::platform {
 // game's interval in real time, each advancing the clock by exactly that interval.
 class SdlWindowPlatform : public Platform {
 public:
-    SdlWindowPlatform() = default;
+    SdlWindowPlatform() { urls_.onFailure = linkNotOpened; }
     ~SdlWindowPlatform() override;
     SdlWindowPlatform(const SdlWindowPlatform&) = delete;
     SdlWindowPlatform& operator=(const SdlWindowPlatform&) = delete;
@@ -55,6 +55,9 @@ private:
     InputMapper input_;
     UrlOpener urls_;
     std::uint64_t nextFrame_ = 0; // performance-counter ticks
+    struct {
+        int width = 0, height = 0;
+    } windowed_; // the window's size before it went full screen
 };
 
 } // namespace engine::platform

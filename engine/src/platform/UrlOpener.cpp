@@ -82,17 +82,34 @@ pid_t spawnDetached(const std::vector<std::string>& args) {
 
 bool UrlOpener::open(const std::string& url) {
     reap();
-    const pid_t pid = spawnDetached({"xdg-open", url});
-    if (pid < 0) return false;
-    children_.push_back(pid);
+    const pid_t pid = spawnDetached({program_, url});
+    if (pid < 0) {
+        failed(url);
+        return false;
+    }
+    children_.push_back({pid, url});
     return true;
 }
 
 void UrlOpener::reap() {
-    std::erase_if(children_, [](pid_t pid) {
+    std::vector<std::string> failures;
+    std::erase_if(children_, [&](const Child& child) {
         int status = 0;
-        return waitpid(pid, &status, WNOHANG) != 0;
+        const pid_t done = waitpid(child.pid, &status, WNOHANG);
+        if (done == 0) return false;
+        if (done == child.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            logError("'%s' could not open '%s' (status %d)", program_.c_str(), child.url.c_str(),
+                     WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+            failures.push_back(child.url);
+        }
+        return true;
     });
+    // After the list is settled: a handler may open another link.
+    for (const std::string& url : failures) failed(url);
+}
+
+void UrlOpener::failed(const std::string& url) {
+    if (onFailure) onFailure(url);
 }
 
 } // namespace engine::platform

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,13 +25,17 @@ std::string browserLink(std::string_view url);
 // Returns its pid, or -1 (with an error line).
 pid_t spawnDetached(const std::vector<std::string>& argv);
 
-// Opens links with xdg-open and collects the finished openers, so none is left a zombie.
+// Opens links with an opener program (xdg-open) and collects the finished openers, so none is
+// left a zombie. A link the opener could not start or that it failed on (no program for it)
+// goes to onFailure, on the thread that reaps.
 class UrlOpener {
 public:
-    UrlOpener() = default;
+    explicit UrlOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
     UrlOpener(const UrlOpener&) = delete;
     UrlOpener& operator=(const UrlOpener&) = delete;
     ~UrlOpener() { reap(); }
+
+    std::function<void(const std::string& url)> onFailure;
 
     bool open(const std::string& url);
     // Collects the openers that have finished; never waits.
@@ -38,7 +43,14 @@ public:
     std::size_t running() const { return children_.size(); }
 
 private:
-    std::vector<pid_t> children_;
+    struct Child {
+        pid_t pid;
+        std::string url;
+    };
+    void failed(const std::string& url);
+
+    std::string program_;
+    std::vector<Child> children_;
 };
 
 } // namespace engine::platform

@@ -41,10 +41,17 @@ void visit(Node* node, RenderQueue& queue, const Affine& parent, std::uint8_t op
     for (; i < kids.size(); ++i) visit(kids[i], queue, world, o, c);
 }
 
+// The software renderer (headless pictures, or a window without a GPU) samples triangles one
+// way only; asking it to filter would only split batches.
+bool canFilter(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 int drawTree(Node* root, const Affine& view, Size pixels) {
     if (!root) return 0;
     RenderQueue& queue = frameQueue();
-    queue.begin(view, pixels);
+    queue.begin(view, pixels, canFilter(gRenderer));
     visit(root, queue, Affine{}, 255, kWhite);
     return queue.flush(gRenderer);
 }

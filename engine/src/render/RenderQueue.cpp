@@ -3,6 +3,7 @@
 #include "engine/Texture.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -11,10 +12,22 @@ SDL_BlendMode sdlBlend(BlendMode m) { return m == BlendMode::Additive ? SDL_BLEN
 
 SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
+// A picture drawn upright at its own size, one texel to a pixel, stays crisp; anything scaled
+// or turned is filtered, or its edges come out jagged.
+bool isOneToOne(const SDL_Vertex (&quad)[4], const Texture& texture, float uSpan, float vSpan) {
+    constexpr float kSlack = 0.01f;
+    const SDL_FPoint &a = quad[0].position, &b = quad[1].position, &c = quad[2].position;
+    const bool upright = std::fabs(a.y - b.y) < kSlack && std::fabs(b.x - c.x) < kSlack;
+    return upright && std::fabs(std::fabs(b.x - a.x) - std::fabs(uSpan) * float(texture.width())) < kSlack &&
+           std::fabs(std::fabs(c.y - b.y) - std::fabs(vSpan) * float(texture.height())) < kSlack;
+}
+
+
 } // namespace
 
-void RenderQueue::begin(const Affine& view, Size pixels) {
+void RenderQueue::begin(const Affine& view, Size pixels, bool filtering) {
     view_ = view;
+    filtering_ = filtering;
     reach_ = {-2.f * pixels.width, -2.f * pixels.height, 5.f * pixels.width, 5.f * pixels.height};
     z_ = 0.f;
     vertices_.clear();
@@ -32,16 +45,16 @@ bool RenderQueue::inReach(const SDL_FPoint& p) const {
     return p.x >= reach_.x && p.x <= reach_.x + reach_.w && p.y >= reach_.y && p.y <= reach_.y + reach_.h;
 }
 
-void RenderQueue::extendBatch(SDL_Texture* texture, BlendMode blend, std::uint32_t indices) {
-    // Consecutive draws with the same picture, blend and z become one call.
+void RenderQueue::extendBatch(SDL_Texture* texture, BlendMode blend, bool smooth, std::uint32_t indices) {
+    // Consecutive draws with the same picture, blend, filtering and z become one call.
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.texture == texture && last.blend == blend && last.z == z_) {
+        if (last.texture == texture && last.blend == blend && last.smooth == smooth && last.z == z_) {
             last.count += indices;
             return;
         }
     }
-    batches_.push_back({texture, blend, z_, std::uint32_t(indices_.size()), indices});
+    batches_.push_back({texture, blend, smooth, z_, std::uint32_t(indices_.size()), indices});
 }
 
 void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Affine& world, const Rect& local,
@@ -62,7 +75,8 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
         if (!inReach(v.position)) return;
     SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
     if (texture && !handle) return;
-    extendBatch(handle, blend, 6);
+    const bool smooth = filtering_ && texture && !isOneToOne(quad, *texture, u1 - u0, vBottom - vTop);
+    extendBatch(handle, blend, smooth, 6);
     const int base = int(vertices_.size());
     // SDL's software renderer (the headless pictures) draws a quad that lines up with the axes
     // as a rectangle copy, and gets it wrong, or crashes, unless the corners come top left,
@@ -88,7 +102,7 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
         if (!inReach(toPixels(vertices[i].position, {}, 0, 0).position)) return;
     SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
     if (texture && !handle) return;
-    extendBatch(handle, blend, std::uint32_t(count));
+    extendBatch(handle, blend, filtering_, std::uint32_t(count));
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         indices_.push_back(int(vertices_.size()));
@@ -99,11 +113,24 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
 void RenderQueue::drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches,
                               const std::vector<int>& indices) {
     for (const Batch& b : batches) {
-        if (b.texture) SDL_SetTextureBlendMode(b.texture, sdlBlend(b.blend));
-        else SDL_SetRenderDrawBlendMode(renderer, sdlBlend(b.blend));
+        if (b.texture) {
+            SDL_SetTextureBlendMode(b.texture, sdlBlend(b.blend));
+            if (filtering_) useFiltering(renderer, b.texture, b.smooth);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, sdlBlend(b.blend));
+        }
         SDL_RenderGeometry(renderer, b.texture, vertices_.data(), int(vertices_.size()), indices.data() + b.first,
                            int(b.count));
     }
+}
+
+void RenderQueue::useFiltering(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth) {
+    const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode current = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
+    // A texture's filtering applies to every queued draw of it: draw those first.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 int RenderQueue::flush(SDL_Renderer* renderer) {
@@ -124,7 +151,8 @@ int RenderQueue::flush(SDL_Renderer* renderer) {
             Batch b = sorted_[i];
             const std::uint32_t first = std::uint32_t(reordered_.size());
             reordered_.insert(reordered_.end(), indices_.begin() + b.first, indices_.begin() + b.first + b.count);
-            if (kept > 0 && sorted_[kept - 1].texture == b.texture && sorted_[kept - 1].blend == b.blend) {
+            if (kept > 0 && sorted_[kept - 1].texture == b.texture && sorted_[kept - 1].blend == b.blend &&
+                sorted_[kept - 1].smooth == b.smooth) {
                 sorted_[kept - 1].count += b.count;
                 continue;
             }

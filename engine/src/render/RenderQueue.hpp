@@ -24,7 +24,9 @@ public:
     };
 
     // Starts a pass; `view` maps design points to device pixels on an output of `pixels`.
-    void begin(const Affine& view, Size pixels);
+    // With `filtering`, pictures drawn scaled or turned are sampled smoothly (the window);
+    // without, every picture is sampled as it is (the software renderer knows no other way).
+    void begin(const Affine& view, Size pixels, bool filtering = false);
     // The global z that the next additions draw at (the renderer sets it per node).
     void setGlobalZ(float z) { z_ = z; }
 
@@ -46,14 +48,16 @@ private:
     struct Batch {
         SDL_Texture* texture;
         BlendMode blend;
+        bool smooth; // scaled or turned: filtered, where the renderer can
         float z;
         std::uint32_t first; // into the index list
         std::uint32_t count;
     };
     SDL_Vertex toPixels(Vec2 world, SDL_Color color, float u, float v) const;
     bool inReach(const SDL_FPoint& p) const;
-    void extendBatch(SDL_Texture* texture, BlendMode blend, std::uint32_t indices);
+    void extendBatch(SDL_Texture* texture, BlendMode blend, bool smooth, std::uint32_t indices);
     void drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches, const std::vector<int>& indices);
+    static void useFiltering(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth);
 
     Affine view_;
     // Pixels a vertex may lie in: the output and twice its size around it. The software
@@ -61,6 +65,7 @@ private:
     // screen (a node scaled out of all measure) would cost gigabytes and is left out.
     SDL_FRect reach_{};
     float z_ = 0.f;
+    bool filtering_ = false;
     // Quads are indexed (four corners, two triangles), which lets the software renderer
     // spot upright rectangles and copy them instead of filling triangles.
     std::vector<SDL_Vertex> vertices_;

@@ -1,10 +1,52 @@
 #include "platform/UrlOpener.hpp"
 
+#include "engine/settings/ScratchDir.hpp"
+#include "engine/settings/TraceCapture.hpp"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
+
+using engine::platform::UrlOpener;
+
+// The opener is a stand-in program: `true` opens everything, `false` has no handler for it.
+TEST(UrlOpener, ALinkNothingOpensReachesTheFailureHandlerOnce) {
+    struct Case {
+        const char* program;
+        bool opened;
+        bool started;
+    } cases[] = {{"true", true, true}, {"false", false, true}, {"no-such-opener-here", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        ScratchDir dir;
+        TraceCapture trace(dir / "trace.jsonl");
+        UrlOpener opener(c.program);
+        std::vector<std::string> failed;
+        opener.onFailure = [&](const std::string& url) { failed.push_back(url); };
+        EXPECT_EQ(opener.open("market://search?q=pub:Sample"), c.started);
+        for (int i = 0; i < 500 && opener.running() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            opener.reap();
+        }
+        ASSERT_EQ(opener.running(), 0u) << "the opener was collected";
+        EXPECT_EQ(failed, c.opened ? std::vector<std::string>{} : std::vector<std::string>{"market://search?q=pub:Sample"});
+        EXPECT_EQ(trace.errors().size(), c.opened ? 0u : 1u);
+    }
+}
+
+TEST(UrlOpener, OnlyWebAndStoreLinksAreOpenable) {
+    struct Case {
+        const char* url;
+        bool openable;
+    } cases[] = {{"https://example.org", true}, {"HTTP://example.org", true}, {"market://details?id=x", true},
+                 {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(engine::platform::isOpenableUrl(c.url), c.openable) << c.url;
+}
 
 TEST(BrowserLink, StoreLinksGoToTheStoresWebPages) {
     struct Case {

@@ -9,6 +9,7 @@
 #include "engine/scene/EngineTest.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -285,6 +286,80 @@ TEST_F(WindowTest, MinimisingSendsTheGameToTheBackground) {
     push(e);
     loop->runFrame();
     EXPECT_EQ(delegate.calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+// Black and white texels in turn, like a chessboard: filtering shows as greys between them.
+std::string writeChecker(const enginetest::TempDir& dir, const std::string& name, int side) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Uint8 v = (x + y) % 2 ? 255 : 0;
+            SDL_Rect texel{x, y, 1, 1};
+            SDL_FillRect(s, &texel, SDL_MapRGBA(s->format, v, v, v, 255));
+        }
+    const std::string path = dir.file(name);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+bool isGrey(SDL_Color c) { return c.r > 40 && c.r < 215; }
+
+// One texel to a pixel and upright: exact texels. Scaled or turned: smoothed, not jagged.
+TEST_F(WindowTest, ScaledAndTurnedPicturesAreSmoothedStraightOnesStayCrisp) {
+    const std::string checker = writeChecker(dir, "checker.png", 8);
+    // The window stretches design points by 4/3 across and 5/4 down; these scales undo it.
+    Sprite* straight = sprite(checker, {150, 480}); // device pixels 196..204, 196..204
+    straight->setScale(0.75f, 0.8f);
+    Sprite* scaled = sprite(checker, {480, 320});
+    scaled->setScale(12.f);
+    Sprite* turned = sprite(checker, {800, 160});
+    turned->setScale(9.f, 10.f);
+    turned->setRotation(30);
+
+    int crisp = 0;
+    for (int y = 196; y < 204; ++y)
+        for (int x = 196; x < 204; ++x) crisp += isRgb(pixel(x, y), 255, 255, 255) || isRgb(pixel(x, y), 0, 0, 0);
+    EXPECT_EQ(crisp, 64) << "a straight picture at its own size keeps its texels";
+
+    struct Case {
+        const char* name;
+        int x0, y, x1; // a row of device pixels across several texels
+    } cases[] = {{"scaled", 560, 400, 720}, {"turned", 1020, 600, 1110}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int greys = 0;
+        for (int x = c.x0; x < c.x1; ++x) greys += isGrey(pixel(x, c.y));
+        EXPECT_GT(greys, (c.x1 - c.x0) / 8) << "texel edges blend over a few pixels";
+    }
+}
+
+TEST_F(WindowTest, FullScreenAndBackGiveTheWindowItsViewBack) {
+    SDL_SetWindowSize(platform->window(), 640, 400);
+    auto frameIs = [&](int w, int h) {
+        // The window system answers in its own time.
+        for (int i = 0; i < 200; ++i) {
+            loop->runFrame();
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(platform->renderer(), &ow, &oh);
+            const Size frame = director().view()->frameSize();
+            if (ow == w && oh == h && frame.width == float(w) && frame.height == float(h)) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    };
+    ASSERT_TRUE(frameIs(640, 400));
+    const std::string red = enginetest::writePng(dir, "red.png", 960, 640, {255, 0, 0, 255});
+    sprite(red, {480, 320});
+
+    push(key(SDL_KEYDOWN, SDLK_F11));
+    EXPECT_TRUE(frameIs(kWidth, kHeight)) << "full screen: the view is the whole screen";
+    push(key(SDL_KEYDOWN, SDLK_F11));
+    ASSERT_TRUE(frameIs(640, 400)) << "back in the window: the view is the window again";
+    EXPECT_FLOAT_EQ(director().view()->scaleX(), 640.f / 960.f);
+    // The whole design area shows again, corner to corner, and nothing beyond it.
+    for (auto [x, y] : {std::pair{1, 1}, std::pair{638, 1}, std::pair{1, 398}, std::pair{638, 398}})
+        EXPECT_TRUE(isRgb(pixel(x, y), 255, 0, 0)) << x << "," << y;
 }
 
 } // namespace

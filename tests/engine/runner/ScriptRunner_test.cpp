@@ -264,7 +264,8 @@ TEST(ScriptRunnerTrace, TextThatIsNotUtf8IsTracedEscaped) {
 // to standard error so that they can't break it.
 TEST(ScriptRunnerTrace, GoesToStandardOutput) {
     enginetest::TempDir dir;
-    const auto run = runScriptText(dir, "tap 10 20\nsetting k\n", {"--trace", "-"});
+    // Printed debug lines keep out of its way, on standard error.
+    const auto run = runScriptText(dir, "tap 10 20\nsetting k\n", {"--trace", "-", "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;
     Lines got;
     for (const auto& e : runnertest::parseTrace(run.out)) got.push_back(e.text);

@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "platform/Platform.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,22 @@ TEST_F(DesktopHostTest, InterstitialClosesByItself) {
     SendMessageWithParams("requestAdMobInterstitial", nullptr);
     waitSeconds(4.2);
     EXPECT_FALSE(host->isShowingFullScreen());
+}
+
+// Nothing on this computer opens the store link: the player is told so for a moment.
+TEST_F(DesktopHostTest, ALinkNothingOpensIsSaidOnScreen) {
+    engine::platform::linkNotOpened("market://search?q=pub:Velloq");
+    frames(1);
+    engine::Node* line = overlayChild("host/noLink.png");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    waitSeconds(3);
+    EXPECT_FALSE(line->isVisible());
+    // Gone with the host: a later failure reaches nothing freed.
+    DesktopHost::uninstall();
+    engine::platform::linkNotOpened("market://search?q=pub:Velloq");
+    DesktopHost::install();
+    host = DesktopHost::instance();
 }
 
 TEST(DesktopHostPhoto, SavesUnderANewNameEveryTime) {

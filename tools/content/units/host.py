@@ -86,6 +86,16 @@ def saved():
                    L.text(252, 45, "Photo saved to your Pictures folder", 16, L.OUTLINE, None))
 
 
+def no_link():
+    """Said when nothing on this computer opens store links."""
+    svg = Svg(470, 80)
+    return svg.add(L.rect(2, 6, 466, 72, 36, L.SHADOW, None, opacity=0.25),
+                   L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
+                   L.circle(46, 38, 24, L.CORAL, L.OUTLINE, 3),
+                   L.text(46, 47, "!", 26, L.WHITE, None),
+                   L.text(270, 45, "No program here opens store links", 16, L.OUTLINE, None))
+
+
 def make(build):
     build.picture("misc/host/banner.png", banner())
     build.picture("misc/host/interstitial.png", interstitial())
@@ -96,3 +106,4 @@ def make(build):
     build.picture("misc/host/bar.png", bar(L.ROSE))
     build.picture("misc/host/barBack.png", bar(None, back=True))
     build.picture("misc/host/saved.png", saved())
+    build.picture("misc/host/noLink.png", no_link())
