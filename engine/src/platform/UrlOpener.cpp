@@ -42,7 +42,7 @@ std::string browserLink(std::string_view url) {
     std::string_view rest = url.substr(scheme.size());
     while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
     const std::string store = "https://play.google.com/store/";
-    if (startsWithNoCase(rest, "details")) return store + "apps/" + std::string(rest);
+    if (startsWithNoCase(rest, "details")) return std::string(store).append("apps/").append(rest);
     return store + std::string(rest);
 }
 
