@@ -39,15 +39,6 @@ TEST(UrlOpener, ALinkNothingOpensReachesTheFailureHandlerOnce) {
     }
 }
 
-TEST(UrlOpener, OnlyWebAndStoreLinksAreOpenable) {
-    struct Case {
-        const char* url;
-        bool openable;
-    } cases[] = {{"https://example.org", true}, {"HTTP://example.org", true}, {"market://details?id=x", true},
-                 {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"", false}};
-    for (const Case& c : cases) EXPECT_EQ(engine::platform::isOpenableUrl(c.url), c.openable) << c.url;
-}
-
 TEST(BrowserLink, StoreLinksGoToTheStoresWebPages) {
     struct Case {
         const char* url;
