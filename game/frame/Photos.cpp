@@ -97,7 +97,10 @@ std::string save(const std::string& source, const std::string& folder) {
     const std::string stamp = timeStamp();
     // A new name every time: never overwrite a photo the player already has.
     for (int n = 1; n < 1000; ++n) {
-        std::string path = folder + "/Heartmend-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+        std::string path = folder;
+        path.append("/Heartmend-").append(stamp);
+        if (n > 1) path.append("-").append(std::to_string(n));
+        path.append(".png");
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;
