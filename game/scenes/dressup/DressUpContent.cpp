@@ -18,8 +18,9 @@ void requireDressUp(std::vector<std::string>& names) {
         const std::string item = std::to_string(n);
         for (int c = 1; c <= 5; ++c) {
             const std::string folder = "Dressup/Applieditem" + std::to_string(c) + "/";
+            const std::string small = folder + "Small/";
             names.push_back(folder + item + ".png");
-            names.push_back(folder + "Small/" + item + ".png");
+            names.push_back(small + item + ".png");
         }
         for (const char* part : {"/1.png", "/2.png", "/3.png"}) {
             names.push_back("Dressup/otherDress/" + item + part);

@@ -97,6 +97,7 @@ bool GamePlayScenceDressUp::init(engine::PhysicsWorld* world) {
     buttonBgTimeline = pausedTimeline(buttonBg, "DressUpButtonBg.csb");
     engine::Node* gridNode = content::child(buttonBg, "grid");
     std::vector<engine::Node*> buttons;
+    buttons.reserve(kCategories);
     for (int i = 0; i < kCategories; ++i) buttons.push_back(content::child(buttonBg, ("btn" + std::to_string(i)).c_str()));
     grid.load(gridNode, std::move(buttons), gridLayout(), this);
 
