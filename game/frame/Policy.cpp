@@ -22,7 +22,7 @@ Policy* Policy::create() { return engine::makeNode<Policy>(); }
 
 bool Policy::init() {
     if (!loadAd::init()) return false;
-    engine::Director::instance().textureCache().removeAllTextures();
+    engine::Director::instance().textureCache().releaseForNewScreen();
     auto& s = engine::Settings::instance();
     s.setBool(keys::scaleY, false);
     s.setInt(keys::adData, 0);

@@ -27,7 +27,7 @@ Splash* Splash::create() { return engine::makeNode<Splash>(); }
 
 bool Splash::init() {
     if (!loadAd::init()) return false;
-    engine::Director::instance().textureCache().removeAllTextures();
+    engine::Director::instance().textureCache().releaseForNewScreen();
     auto& s = engine::Settings::instance();
     for (const char* key : {keys::rulesMetaResponce, keys::rulesExitMetaResponce, keys::exitImagePath,
                             keys::adImagePath, keys::newImagePath}) {

@@ -51,7 +51,7 @@ GamePlaySceneSelection* GamePlaySceneSelection::create() { return engine::makeNo
 bool GamePlaySceneSelection::init() {
     if (!loadAd::init()) return false;
     auto& director = engine::Director::instance();
-    director.textureCache().removeAllTextures();
+    director.textureCache().releaseForNewScreen();
     auto& dispatcher = director.eventDispatcher();
     dispatcher.setAccelerometerEnabled(true);
     dispatcher.addListenerWithSceneGraphPriority(engine::AccelerationListener::create([](const engine::Acceleration&) {}),

@@ -31,7 +31,7 @@ MainMenu* MainMenu::create() { return engine::makeNode<MainMenu>(); }
 bool MainMenu::init() {
     if (!loadAd::init()) return false;
     auto& director = engine::Director::instance();
-    director.textureCache().removeAllTextures();
+    director.textureCache().releaseForNewScreen();
     auto& settings = engine::Settings::instance();
     settings.setBool(keys::bannerAllowed, true);
 

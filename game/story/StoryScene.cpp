@@ -29,7 +29,7 @@ constexpr int kLevelUpZ = 20;
 bool StoryScene::initStory(engine::PhysicsWorld* world) {
     if (!loadAd::init()) return false;
     auto& director = engine::Director::instance();
-    director.textureCache().removeAllTextures();
+    director.textureCache().releaseForNewScreen();
     busy = false;
     setPhyWorld(world);
 

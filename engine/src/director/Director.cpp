@@ -268,7 +268,11 @@ void Director::update() {
     runCaptureCallbacks();
 }
 
-void Director::endFrame() { AutoreleasePool::instance().drain(); }
+void Director::endFrame() {
+    AutoreleasePool::instance().drain();
+    // After the drain: the old screen's nodes are gone, so its pictures are no longer in use.
+    if (!isInTransition()) textures_.sweepIfAsked();
+}
 
 void Director::reset() {
     Impl& s = *impl_;

@@ -12,6 +12,7 @@
 #include "platform/HeadlessPlatform.hpp"
 #include "platform/SdlWindowPlatform.hpp"
 #include "platform/UrlOpener.hpp"
+#include "render/PictureDecoder.hpp"
 #include "render/Render.hpp"
 #include "runner/Monkey.hpp"
 #include "runner/Recorder.hpp"
@@ -183,6 +184,8 @@ Session::~Session() {
     platform_.reset();
     Settings::instance().close();
     trace::close();
+    // Before SDL_image goes: the worker may be decoding with it.
+    render::PictureDecoder::shared().stop();
     if (sdlStarted_) {
         IMG_Quit();
         SDL_Quit();

@@ -16,6 +16,8 @@ namespace {
 
 // How often the window's statistics line is brought up to date, in game seconds.
 constexpr double kStatsLineInterval = 0.5;
+// Main-thread time a frame may spend making textures of pictures decoded ahead.
+constexpr double kDecodeAheadMs = 4.0;
 
 double millisecondsSince(std::uint64_t start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
@@ -55,6 +57,8 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     director.update();
     auto captures = director.takeCaptureRequests();
     int drawCalls = -1;
+    // Headless draws only for pictures asked for, so it decodes nothing it does not draw.
+    if (platform_.drawsEveryFrame()) director.textureCache().decodeAhead(kDecodeAheadMs);
     if (!captures.empty()) {
         // The game's own picture: what the host lays over it (a banner) is not part of a
         // capture, as on a phone, where those are views of their own. Read back before

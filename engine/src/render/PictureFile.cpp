@@ -13,11 +13,6 @@ namespace {
 
 enum class Kind { None, Png, Jpeg };
 
-struct PictureSize {
-    int width = 0;
-    int height = 0;
-};
-
 std::uint32_t bigEndian(const unsigned char* p, int bytes) {
     std::uint32_t v = 0;
     for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
@@ -102,17 +97,27 @@ bool readHeader(const std::string& path, Kind& kind, PictureSize& size, std::str
     return jpegSize(in, size, problem);
 }
 
+bool measure(const std::string& path, Kind& kind, PictureSize& size, std::string& problem) {
+    if (!readHeader(path, kind, size, problem)) return false;
+    if (size.width > kMaxPictureSide || size.height > kMaxPictureSide) {
+        problem = std::to_string(size.width) + "x" + std::to_string(size.height) + " pixels, larger than the " +
+                  std::to_string(kMaxPictureSide) + " a side a phone can hold";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool readPictureSize(const std::string& path, PictureSize& size, std::string& problem) {
+    Kind kind = Kind::None;
+    return measure(path, kind, size, problem);
+}
 
 SDL_Surface* loadPicture(const std::string& path, std::string& problem) {
     Kind kind = Kind::None;
     PictureSize size;
-    if (!readHeader(path, kind, size, problem)) return nullptr;
-    if (size.width > kMaxPictureSide || size.height > kMaxPictureSide) {
-        problem = std::to_string(size.width) + "x" + std::to_string(size.height) + " pixels, larger than the " +
-                  std::to_string(kMaxPictureSide) + " a side a phone can hold";
-        return nullptr;
-    }
+    if (!measure(path, kind, size, problem)) return nullptr;
     // Decoded as the kind its header shows, so no other decoder sees a file that was not measured.
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     SDL_Surface* surface = file ? IMG_LoadTyped_RW(file, 1, kind == Kind::Png ? "PNG" : "JPG") : nullptr;

@@ -10,6 +10,14 @@ namespace engine::render {
 // and at most 64 MiB of pixels once decoded.
 constexpr int kMaxPictureSide = 4096;
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size a PNG or JPEG header gives, refused as loadPicture refuses it, without decoding.
+bool readPictureSize(const std::string& path, PictureSize& size, std::string& problem);
+
 // Decodes a picture after its header has shown it is a PNG or JPEG no larger than
 // kMaxPictureSide a side, so a file that claims a huge size is refused before anything is
 // allocated for it. Null, with the reason in `problem`, when it can't.

@@ -2,6 +2,7 @@
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "render/PictureDecoder.hpp"
 #include "render/PictureFile.hpp"
 #include "render/Render.hpp"
 
@@ -14,8 +15,17 @@ Texture::Texture(SDL_Texture* handle, int width, int height, std::string file)
       file_(std::move(file)) {}
 
 Texture::~Texture() {
+    if (askedAhead_) render::PictureDecoder::shared().forget(this);
     // A texture of a renderer that is gone was freed with it.
     if (handle_ && generation_ == render::rendererGeneration()) SDL_DestroyTexture(handle_);
+}
+
+bool Texture::isDecoded() const { return failed_ || (handle_ && generation_ == render::rendererGeneration()); }
+
+void Texture::decodeAhead() const {
+    if (askedAhead_ || failed_ || path_.empty()) return;
+    askedAhead_ = true;
+    render::PictureDecoder::shared().request(this, path_);
 }
 
 SDL_Texture* Texture::drawHandle() const {
@@ -26,16 +36,26 @@ SDL_Texture* Texture::drawHandle() const {
     generation_ = 0;
     if (failed_ || path_.empty()) return nullptr;
     std::string problem;
-    SDL_Surface* surface = render::loadPicture(path_, problem);
-    if (surface) {
-        render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
-        handle_ = SDL_CreateTextureFromSurface(r, surface);
-        SDL_FreeSurface(surface);
-        if (!handle_) problem = SDL_GetError();
+    SDL_Surface* surface = nullptr;
+    if (askedAhead_) {
+        auto decoded = render::PictureDecoder::shared().take(this, path_);
+        surface = decoded.surface;
+        problem = std::move(decoded.error);
+    } else {
+        surface = render::loadPicture(path_, problem);
     }
-    if (!handle_) {
+    askedAhead_ = false;
+    if (!surface) {
         failed_ = true;
         logError("can't make a texture of picture '%s': %s", file_.c_str(), problem.c_str());
+        return nullptr;
+    }
+    render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
+    handle_ = SDL_CreateTextureFromSurface(r, surface);
+    SDL_FreeSurface(surface);
+    if (!handle_) {
+        failed_ = true;
+        logError("can't make a texture of picture '%s': %s", file_.c_str(), SDL_GetError());
         return nullptr;
     }
     generation_ = render::rendererGeneration();
@@ -55,18 +75,14 @@ TexturePtr TextureCache::load(const std::string& file) {
         missing_.insert(file);
         return nullptr;
     }
+    render::PictureSize size;
     std::string problem;
-    SDL_Surface* surface = render::loadPicture(path, problem);
-    if (!surface) {
+    if (!render::readPictureSize(path, size, problem)) {
         logError("can't read picture '%s' (%s): %s", file.c_str(), path.c_str(), problem.c_str());
         missing_.insert(file);
         return nullptr;
     }
-    render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
-    SDL_Renderer* r = render::renderer();
-    SDL_Texture* handle = r ? SDL_CreateTextureFromSurface(r, surface) : nullptr;
-    auto texture = std::make_shared<Texture>(handle, surface->w, surface->h, file);
-    SDL_FreeSurface(surface);
+    auto texture = std::make_shared<Texture>(nullptr, size.width, size.height, file);
     texture->setSourcePath(path);
     textures_.emplace(file, texture);
     return texture;
@@ -75,6 +91,31 @@ TexturePtr TextureCache::load(const std::string& file) {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     missing_.clear();
+    sweepAsked_ = false;
+}
+
+void TextureCache::releaseForNewScreen() {
+    missing_.clear();
+    sweepAsked_ = true;
+}
+
+void TextureCache::sweepIfAsked() {
+    if (!sweepAsked_) return;
+    sweepAsked_ = false;
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::decodeAhead(double budgetMs) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const double budget = budgetMs * double(SDL_GetPerformanceFrequency()) / 1000.0;
+    auto& decoder = render::PictureDecoder::shared();
+    for (const auto& [file, texture] : textures_) {
+        // Only the cache holds it: it is about to be swept, not drawn.
+        if (texture.use_count() == 1 || texture->isDecoded()) continue;
+        texture->decodeAhead();
+        if (double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(texture.get()))
+            texture->drawHandle();
+    }
 }
 
 } // namespace engine

@@ -72,11 +72,12 @@ TEST(FrameStatsRun, EachScreenIsReportedWhenItEnds) {
     EXPECT_EQ(number(events[1], "frames"), 2 + 30 + 6);
     // Headless draws only for the screenshot, and decodes only what it draws.
     EXPECT_EQ(number(events[0], "draw_calls"), 0);
+    EXPECT_EQ(number(events[0], "decoded_bytes"), 0);
     EXPECT_GE(number(events[1], "draw_calls"), 1);
+    EXPECT_GT(number(events[1], "decoded_bytes"), 0);
     for (json_t* e : events) {
         EXPECT_GE(number(e, "worst_ms"), number(e, "avg_ms"));
         EXPECT_GE(number(e, "worst_ms"), number(e, "switch_ms"));
-        EXPECT_GE(number(e, "decoded_bytes"), 0);
         json_decref(e);
     }
     EXPECT_NE(run.out.find("stats FixtureLayer: 15 frames"), std::string::npos) << run.out;

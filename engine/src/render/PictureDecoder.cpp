@@ -1,0 +1,101 @@
+#include "render/PictureDecoder.hpp"
+
+#include "render/PictureFile.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace engine::render {
+
+PictureDecoder& PictureDecoder::shared() {
+    // Never destroyed: textures freed during static teardown still forget their keys here.
+    static auto* decoder = new PictureDecoder;
+    return *decoder;
+}
+
+PictureDecoder::Result PictureDecoder::decode(const std::string& path) {
+    Result r;
+    r.surface = loadPicture(path, r.error);
+    return r;
+}
+
+void PictureDecoder::request(const void* key, std::string path) {
+    std::lock_guard lock(mutex_);
+    if (!worker_.joinable()) {
+        // SDL_image sets itself up on first use; do that here, not on two threads at once.
+        IMG_Init(IMG_INIT_PNG);
+        stopping_ = false;
+        worker_ = std::thread([this] { work(); });
+    }
+    queue_.push_back({key, std::move(path)});
+    wake_.notify_one();
+}
+
+bool PictureDecoder::isReady(const void* key) {
+    std::lock_guard lock(mutex_);
+    return ready_.count(key) > 0;
+}
+
+PictureDecoder::Result PictureDecoder::take(const void* key, const std::string& path) {
+    std::unique_lock lock(mutex_);
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == key; });
+    if (queued != queue_.end()) queue_.erase(queued);
+    done_.wait(lock, [&] { return busy_ != key; });
+    if (auto it = ready_.find(key); it != ready_.end()) {
+        Result r = std::move(it->second);
+        ready_.erase(it);
+        return r;
+    }
+    lock.unlock();
+    return decode(path);
+}
+
+void PictureDecoder::forget(const void* key) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(queue_, [&](const Job& j) { return j.key == key; });
+    if (busy_ == key) busyForgotten_ = true;
+    if (auto it = ready_.find(key); it != ready_.end()) {
+        SDL_FreeSurface(it->second.surface);
+        ready_.erase(it);
+    }
+}
+
+void PictureDecoder::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = job.key;
+        busyForgotten_ = false;
+        lock.unlock();
+        Result r = decode(job.path);
+        lock.lock();
+        if (busyForgotten_) SDL_FreeSurface(r.surface);
+        else {
+            Result& slot = ready_[job.key];
+            SDL_FreeSurface(slot.surface); // asked twice: the newer one counts
+            slot = std::move(r);
+        }
+        busy_ = nullptr;
+        done_.notify_all();
+    }
+}
+
+void PictureDecoder::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_one();
+    if (worker_.joinable()) worker_.join();
+    std::lock_guard lock(mutex_);
+    for (auto& [key, r] : ready_) SDL_FreeSurface(r.surface);
+    ready_.clear();
+}
+
+} // namespace engine::render

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+struct SDL_Surface;
+
+namespace engine::render {
+
+// Decodes picture files into surfaces on a worker thread, so that the next screen's pictures
+// are ready before the fade shows it. Only the renderer's thread may turn a surface into a
+// texture, so results wait here until it takes them. Keys are the pictures' owners; an owner
+// that goes away forgets its key first.
+class PictureDecoder {
+public:
+    struct Result {
+        SDL_Surface* surface = nullptr; // the caller frees it
+        std::string error;              // why there is none
+    };
+
+    PictureDecoder() = default;
+    ~PictureDecoder() { stop(); }
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Queues `path` for `key` (the worker starts with the first request).
+    void request(const void* key, std::string path);
+    bool isReady(const void* key);
+    // The picture of `key`: the worker's result when it has one (waited for while it is being
+    // decoded), otherwise decoded here at once.
+    Result take(const void* key, const std::string& path);
+    // Drops a queued request or a result nobody took; a decode under way is thrown away.
+    void forget(const void* key);
+    // Ends the worker and frees every result; a later request starts it again.
+    void stop();
+
+    // The one the textures use.
+    static PictureDecoder& shared();
+
+private:
+    struct Job {
+        const void* key;
+        std::string path;
+    };
+    void work();
+    static Result decode(const std::string& path);
+
+    std::mutex mutex_;
+    std::condition_variable wake_;  // a job or stop for the worker
+    std::condition_variable done_;  // a result for a waiting take()
+    std::deque<Job> queue_;
+    std::unordered_map<const void*, Result> ready_;
+    const void* busy_ = nullptr;    // the key being decoded
+    bool busyForgotten_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace engine::render

@@ -1,0 +1,163 @@
+// Pictures: the size from the file's header at load, the pixels at the first draw or ahead of
+// it, and the sweep of what the old screen left once the switch has ended.
+
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+#include "engine/scene/EngineTest.hpp"
+#include "render/Render.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+class TextureTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        render::setRenderer(renderer);
+        layer = stage();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        render::setRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    std::string picture(const std::string& name, int w = 20, int h = 10) {
+        return enginetest::writePng(dir, name, w, h, {200, 100, 50, 255});
+    }
+    std::string rawFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir.file(name), std::ios::binary) << bytes;
+        return dir.file(name);
+    }
+    Sprite* show(const std::string& file, Node* parent) {
+        Sprite* s = Sprite::create(file);
+        parent->addChild(s);
+        return s;
+    }
+    TextureCache& cache() { return director().textureCache(); }
+
+    enginetest::TempDir dir;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Layer* layer = nullptr;
+};
+
+TEST_F(TextureTest, TheSizeComesFirstThePixelsAtTheFirstDraw) {
+    const std::uint64_t before = render::decodedBytes();
+    Sprite* s = show(picture("a.png", 30, 7), layer);
+    EXPECT_EQ(s->contentSize(), Size(30, 7));
+    EXPECT_FALSE(s->texture()->isDecoded());
+    EXPECT_EQ(render::decodedBytes(), before);
+    render::drawFrame(director());
+    EXPECT_TRUE(s->texture()->isDecoded());
+    EXPECT_EQ(render::decodedBytes(), before + 30 * 7 * 4);
+    render::drawFrame(director());
+    EXPECT_EQ(render::decodedBytes(), before + 30 * 7 * 4);
+}
+
+TEST_F(TextureTest, FilesThatAreNoPicturesAreRefusedAtLoad) {
+    const std::string png = "\x89PNG\r\n\x1a\n";
+    const std::string ihdr = std::string("\0\0\0\x0dIHDR", 8);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"text", "hello, this is not a picture at all"},
+        {"empty", ""},
+        {"cut short", png + ihdr.substr(0, 6)},
+        {"no header chunk", png + std::string("\0\0\0\x0dIDAT", 8) + std::string(13, '\1')},
+        {"zero wide", png + ihdr + std::string("\0\0\0\0\0\0\0\x10", 8) + std::string(5, '\0')},
+        {"too wide", png + ihdr + std::string("\x80\0\0\0\0\0\0\x10", 8) + std::string(5, '\0')},
+    };
+    for (const Case& c : cases) {
+        enginetest::TraceFile trace(dir);
+        const std::string file = rawFile(std::string(c.name) + ".png", c.bytes);
+        EXPECT_EQ(cache().load(file), nullptr) << c.name;
+        EXPECT_EQ(cache().load(file), nullptr) << c.name;
+        const auto errors = trace.lines({"error"});
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_NE(errors[0].find("can't read picture"), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(TextureTest, ABrokenBodyIsReportedOnceWhenDrawn) {
+    std::ifstream in(picture("good.png", 40, 40), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    bytes.resize(40); // the header and a torn first data chunk
+    enginetest::TraceFile trace(dir);
+    Sprite* s = show(rawFile("torn.png", bytes), layer);
+    EXPECT_EQ(s->contentSize(), Size(40, 40));
+    EXPECT_EQ(trace.lines({"error"}).size(), 0u);
+    render::drawFrame(director());
+    render::drawFrame(director());
+    EXPECT_TRUE(s->texture()->hasFailed());
+    EXPECT_EQ(trace.lines({"error"}).size(), 1u);
+}
+
+TEST_F(TextureTest, TheOldScreensPicturesGoWhenTheSwitchHasEnded) {
+    const std::string own = picture("own.png"), shared = picture("shared.png"), next = picture("next.png");
+    Sprite* kept = show(shared, layer);
+    std::weak_ptr<Texture> old = show(own, layer)->texture();
+    render::drawFrame(director());
+    const Texture* sharedTexture = kept->texture().get();
+
+    // As a screen's set-up does: the new screen is built while the old one still shows.
+    cache().releaseForNewScreen();
+    auto* scene = Scene::create("Next");
+    auto* newLayer = Layer::create();
+    scene->addChild(newLayer);
+    Sprite* again = show(shared, newLayer);
+    show(next, newLayer);
+    director().replaceScene(scene, 0.5f);
+    frames(5);
+    EXPECT_EQ(cache().count(), 3u) << "the fade still shows the old screen";
+    EXPECT_FALSE(old.expired());
+    frames(15);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(cache().count(), 2u);
+    EXPECT_TRUE(old.expired());
+    // What both screens show was neither loaded nor decoded again.
+    EXPECT_EQ(again->texture().get(), sharedTexture);
+    EXPECT_TRUE(again->texture()->isDecoded());
+}
+
+TEST_F(TextureTest, PicturesInUseAreDecodedAhead) {
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 6; ++i) sprites.push_back(show(picture("p" + std::to_string(i) + ".png", 16 + i, 8), layer));
+    // Nothing holds this one but the cache: not worth decoding.
+    auto unused = cache().load(picture("unused.png"));
+    const Texture* unusedTexture = unused.get();
+    unused.reset();
+    const std::uint64_t before = render::decodedBytes();
+    auto allDecoded = [&] {
+        for (Sprite* s : sprites)
+            if (!s->texture()->isDecoded()) return false;
+        return true;
+    };
+    // The worker's pace is its own: wait for it, within reason.
+    for (int i = 0; i < 2000 && !allDecoded(); ++i) {
+        cache().decodeAhead(1000.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(allDecoded());
+    std::uint64_t expected = 0;
+    for (int i = 0; i < 6; ++i) expected += std::uint64_t(16 + i) * 8 * 4;
+    EXPECT_EQ(render::decodedBytes(), before + expected);
+    render::drawFrame(director());
+    EXPECT_EQ(render::decodedBytes(), before + expected);
+    EXPECT_FALSE(cache().load(unusedTexture->file())->isDecoded());
+}
+
+} // namespace
