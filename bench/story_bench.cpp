@@ -1,0 +1,179 @@
+// The story as a player goes through it, run by the game itself: the breakup play-through
+// (start screen, splash, main menu, selection board, the breakup scene, back to the board),
+// the script its test plays, without the screenshots.
+//   headless: game time over wall time (target at least 1,000x) and peak RSS (at most 25 MB);
+//   window (needs a display): the longest frame of any screen switch, from the frame that
+//     switched to the end of the fade (at most 33 ms), and peak RSS (at most 110 MB).
+// Each figure comes from the game's own --stats trace events and from the child's rusage.
+//
+//   story_bench [--rounds N] [--headless-only]
+
+#include <fcntl.h>
+#include <jansson.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+    bool ok = false;
+    double wallSeconds = 0;
+    double gameSeconds = 0;
+    long peakKb = 0;
+    struct Screen {
+        std::string name;
+        double switchMs = 0;
+        double worstMs = 0;
+        int drawCalls = 0;
+    };
+    std::vector<Screen> screens;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The test's script without its screenshots. In the window the desktop host shows a sample
+// interstitial on the selection board for four seconds, which takes the touches meant for it.
+std::string storyScript(bool window) {
+    std::istringstream in(readFile(HEARTMEND_STORY_SCRIPT));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("screenshot", 0) == 0) continue;
+        if (window && line == "downnode board2") out += "wait 4\n";
+        out += line + "\n";
+    }
+    return out;
+}
+
+Run play(const fs::path& dir, bool window) {
+    const fs::path script = dir / "story.script", trace = dir / "trace.jsonl";
+    std::ofstream(script) << storyScript(window);
+    std::vector<std::string> args = {HEARTMEND_GAME, "--script", script.string(), "--trace", trace.string(),
+                                     "--data-dir", (dir / "data").string(), "--stats"};
+    if (!window) args.push_back("--headless");
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Run run;
+    pid_t pid = 0;
+    const auto start = Clock::now();
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) return run;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.peakKb = usage.ru_maxrss;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::istringstream lines(readFile(trace));
+    for (std::string line; std::getline(lines, line);) {
+        json_t* e = json_loads(line.c_str(), 0, nullptr);
+        if (!e) continue;
+        run.gameSeconds = std::max(run.gameSeconds, json_number_value(json_object_get(e, "t")));
+        const char* ev = json_string_value(json_object_get(e, "ev"));
+        if (ev && !std::strcmp(ev, "stats"))
+            run.screens.push_back({json_string_value(json_object_get(e, "screen")),
+                                   json_number_value(json_object_get(e, "switch_ms")),
+                                   json_number_value(json_object_get(e, "worst_ms")),
+                                   int(json_integer_value(json_object_get(e, "draw_calls")))});
+        json_decref(e);
+    }
+    return run;
+}
+
+void failed(const fs::path& dir, const char* what) {
+    std::fprintf(stderr, "the %s run failed; its errors:\n%s", what, readFile(dir / "stderr.txt").c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 5;
+    bool windowToo = true;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--headless-only")) windowToo = false;
+        else {
+            std::fprintf(stderr, "usage: %s [--rounds N] [--headless-only]\n", argv[0]);
+            return 2;
+        }
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path dir = fs::temp_directory_path() / ("story_bench_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    int status = 0;
+
+    std::vector<double> walls;
+    long peakKb = 0;
+    double gameSeconds = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const Run run = play(dir, false);
+        if (!run.ok) {
+            failed(dir, "headless");
+            status = 1;
+            break;
+        }
+        walls.push_back(run.wallSeconds);
+        peakKb = std::max(peakKb, run.peakKb);
+        gameSeconds = run.gameSeconds;
+    }
+    if (!walls.empty()) {
+        std::sort(walls.begin(), walls.end());
+        const double wall = walls[walls.size() / 2];
+        std::printf("headless: %.1f s of game in %.3f s (median of %zu runs): %.0fx real time (target >= 1000x)\n",
+                    gameSeconds, wall, walls.size(), gameSeconds / wall);
+        std::printf("headless: peak RSS %.1f MB (target <= 25 MB)\n", double(peakKb) / 1024.0);
+    }
+
+    if (windowToo && !std::getenv("DISPLAY")) {
+        std::printf("window: skipped, no display (run under xvfb-run)\n");
+    } else if (windowToo) {
+        const Run run = play(dir, true);
+        if (!run.ok) {
+            failed(dir, "window");
+            status = 1;
+        } else {
+            std::printf("window: %.1f s of game in %.1f s\n", run.gameSeconds, run.wallSeconds);
+            std::printf("%-26s %12s %12s %11s\n", "screen", "switch ms", "worst ms", "draw calls");
+            double longest = 0;
+            for (const auto& s : run.screens) {
+                std::printf("%-26s %12.2f %12.2f %11d\n", s.name.c_str(), s.switchMs, s.worstMs, s.drawCalls);
+                longest = std::max(longest, s.switchMs);
+            }
+            std::printf("window: longest switch frame %.2f ms (target <= 33 ms)\n", longest);
+            std::printf("window: peak RSS %.1f MB (target <= 110 MB)\n", double(run.peakKb) / 1024.0);
+        }
+    }
+    fs::remove_all(dir);
+    return status;
+}
