@@ -2,18 +2,33 @@
 
 #include "engine/Types.hpp"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Texture;
 
+namespace engine::render {
+class AtlasPage;
+}
+
 namespace engine {
 
+class Node;
+
+// Where a picture is drawn from: a texture and the part of it the picture covers (0..1).
+struct TextureArea {
+    SDL_Texture* handle = nullptr;
+    float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
+};
+
 // A picture for the renderer. Its size is known from the start; its pixels are decoded when
-// it is first drawn (or ahead of that, during a fade). Sprites share ownership, so emptying
-// the cache never pulls a picture from under a sprite that still shows it.
+// it is first drawn (or ahead of that, during a fade), onto an atlas page shared with the
+// screen's other small pictures or, when large, into a texture of its own. Sprites share
+// ownership, so emptying the cache never pulls a picture from under a sprite that still shows it.
 class Texture {
 public:
     Texture(SDL_Texture* handle, int width, int height, std::string file);
@@ -21,13 +36,19 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // The picture's own texture, when it has one (small pictures share atlas pages instead).
     SDL_Texture* handle() const { return handle_; }
-    // The texture to draw with on the installed renderer; made from the picture file on first
-    // use. Null when it can't be.
-    SDL_Texture* drawHandle() const;
-    // Whether drawHandle() has the pixels already (on the installed renderer), or gave up.
+    // What to draw with on the installed renderer; made from the picture file on first use.
+    // A null handle when it can't be.
+    TextureArea drawArea() const;
+    // Leaves a page of an earlier screen, so that page can go; the next draw (or decode
+    // ahead) puts the picture on this screen's pages.
+    void leaveOldPage();
+    // Whether drawArea() has the pixels already (on the installed renderer), or gave up.
     bool isDecoded() const;
     bool hasFailed() const { return failed_; }
+    // Whether every pixel is fully opaque (known once decoded; false before).
+    bool isOpaque() const { return opaque_; }
     // Hands the picture to the worker that decodes ahead of the first draw (once).
     void decodeAhead() const;
     // Where the picture was read from, so it can be made again for another renderer.
@@ -44,7 +65,11 @@ private:
     // reused address is still told apart).
     mutable unsigned long long generation_ = 0;
     mutable bool failed_ = false;
+    mutable bool opaque_ = false;
     mutable bool askedAhead_ = false; // the worker may hold a result for it
+    // The atlas page it is on, and where, when it is on one rather than in handle_.
+    mutable std::shared_ptr<render::AtlasPage> page_;
+    mutable int pageX_ = 0, pageY_ = 0;
     int width_;
     int height_;
     std::string file_;
@@ -66,15 +91,18 @@ public:
     // Drops what only the cache holds, when releaseForNewScreen() asked for it (the director
     // calls this when no switch is under way).
     void sweepIfAsked();
-    // Asks the decoding worker for every picture in use that is not decoded yet, and makes
-    // textures of what it has finished, for about `budgetMs` of this thread's time.
-    void decodeAhead(double budgetMs);
+    // Asks the decoding worker for every picture in use that is not decoded yet, those the
+    // trees under `shown` draw first and in the order they draw them (so each atlas page holds
+    // pictures drawn one after the other), and makes textures of what it has finished, for
+    // about `budgetMs` of this thread's time.
+    void decodeAhead(double budgetMs, std::initializer_list<Node*> shown = {});
     std::size_t count() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_set<std::string> missing_; // reported once until the next screen
     bool sweepAsked_ = false;
+    std::vector<const Texture*> ahead_; // scratch for decodeAhead, kept to spare allocations
 };
 
 } // namespace engine

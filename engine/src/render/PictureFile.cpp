@@ -133,4 +133,20 @@ SDL_Surface* loadPicture(const std::string& path, std::string& problem) {
     return surface;
 }
 
+bool isOpaque(SDL_Surface* picture) {
+    const SDL_PixelFormat* f = picture->format;
+    Uint32 key = 0;
+    if (SDL_GetColorKey(picture, &key) == 0) return false;
+    if (f->palette) return false; // a palette may hold clear colours; not worth the look
+    if (!f->Amask) return true;
+    if (f->BytesPerPixel != 4) return false;
+    const auto* rows = static_cast<const Uint8*>(picture->pixels);
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(rows + std::size_t(y) * std::size_t(picture->pitch));
+        for (int x = 0; x < picture->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+}
+
 } // namespace engine::render

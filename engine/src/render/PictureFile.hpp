@@ -23,4 +23,7 @@ bool readPictureSize(const std::string& path, PictureSize& size, std::string& pr
 // allocated for it. Null, with the reason in `problem`, when it can't.
 SDL_Surface* loadPicture(const std::string& path, std::string& problem);
 
+// Whether no pixel lets anything under it show through.
+bool isOpaque(SDL_Surface* picture);
+
 } // namespace engine::render

@@ -22,12 +22,18 @@ bool isOneToOne(const SDL_Vertex (&quad)[4], const Texture& texture, float uSpan
            std::fabs(std::fabs(c.y - b.y) - std::fabs(vSpan) * float(texture.height())) < kSlack;
 }
 
+// A coordinate across the picture (0..1) as one across the texture it is drawn from. The
+// ends land exactly on the picture's edges: the page sides are powers of two.
+bool isWhole(const Rect& uv) { return uv.minX() == 0.f && uv.minY() == 0.f && uv.maxX() == 1.f && uv.maxY() == 1.f; }
+
+float onArea(float from, float to, float t) { return t == 0.f ? from : t == 1.f ? to : from + (to - from) * t; }
 
 } // namespace
 
 void RenderQueue::begin(const Affine& view, Size pixels, bool filtering) {
     view_ = view;
     filtering_ = filtering;
+    output_ = pixels;
     reach_ = {-2.f * pixels.width, -2.f * pixels.height, 5.f * pixels.width, 5.f * pixels.height};
     z_ = 0.f;
     vertices_.clear();
@@ -43,6 +49,30 @@ SDL_Vertex RenderQueue::toPixels(Vec2 world, SDL_Color color, float u, float v) 
 bool RenderQueue::inReach(const SDL_FPoint& p) const {
     // False for NaN too.
     return p.x >= reach_.x && p.x <= reach_.x + reach_.w && p.y >= reach_.y && p.y <= reach_.y + reach_.h;
+}
+
+bool RenderQueue::coversOutput(const SDL_Vertex (&quad)[4]) const {
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : quad) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    // Upright: every corner on the box's sides, none inside it.
+    for (const SDL_Vertex& v : quad)
+        if ((v.position.x != minX && v.position.x != maxX) || (v.position.y != minY && v.position.y != maxY))
+            return false;
+    return minX <= 0.f && minY <= 0.f && maxX >= output_.width && maxY >= output_.height;
+}
+
+void RenderQueue::hideWhatIsUnder() {
+    // Only when all of it draws before the cover: a higher global z queued earlier draws later.
+    for (const Batch& b : batches_)
+        if (b.z > z_) return;
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
 }
 
 void RenderQueue::extendBatch(SDL_Texture* texture, BlendMode blend, bool smooth, std::uint32_t indices) {
@@ -66,17 +96,23 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Affine&
 
 void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&corners)[4], const Rect& uv,
                           Color4B color) {
+    for (const Vec2& corner : corners)
+        if (!inReach(toPixels(corner, {}, 0, 0).position)) return;
+    const TextureArea area = texture ? texture->drawArea() : TextureArea{};
+    if (texture && !area.handle) return;
     const SDL_Color c = sdlColor(color);
     // Pictures have their origin at the top left; local space has it at the bottom left.
-    const float u0 = uv.minX(), u1 = uv.maxX(), vTop = uv.minY(), vBottom = uv.maxY();
+    const float u0 = onArea(area.u0, area.u1, uv.minX()), u1 = onArea(area.u0, area.u1, uv.maxX());
+    const float vTop = onArea(area.v0, area.v1, uv.minY()), vBottom = onArea(area.v0, area.v1, uv.maxY());
     const SDL_Vertex quad[4] = {toPixels(corners[0], c, u0, vBottom), toPixels(corners[1], c, u1, vBottom),
                                 toPixels(corners[2], c, u1, vTop), toPixels(corners[3], c, u0, vTop)};
-    for (const SDL_Vertex& v : quad)
-        if (!inReach(v.position)) return;
-    SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
-    if (texture && !handle) return;
-    const bool smooth = filtering_ && texture && !isOneToOne(quad, *texture, u1 - u0, vBottom - vTop);
-    extendBatch(handle, blend, smooth, 6);
+    if (texture && texture->isOpaque() && color.a == 255 && blend == BlendMode::Alpha && isWhole(uv) &&
+        coversOutput(quad))
+        hideWhatIsUnder();
+    // Measured on the picture itself, not on the page it may share.
+    const bool smooth =
+        filtering_ && texture && !isOneToOne(quad, *texture, uv.maxX() - uv.minX(), uv.maxY() - uv.minY());
+    extendBatch(area.handle, blend, smooth, 6);
     const int base = int(vertices_.size());
     // SDL's software renderer (the headless pictures) draws a quad that lines up with the axes
     // as a rectangle copy, and gets it wrong, or crashes, unless the corners come top left,
@@ -100,13 +136,14 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
     if (!vertices || count == 0) return;
     for (std::size_t i = 0; i < count; ++i)
         if (!inReach(toPixels(vertices[i].position, {}, 0, 0).position)) return;
-    SDL_Texture* handle = texture ? texture->drawHandle() : nullptr;
-    if (texture && !handle) return;
-    extendBatch(handle, blend, filtering_, std::uint32_t(count));
+    const TextureArea area = texture ? texture->drawArea() : TextureArea{};
+    if (texture && !area.handle) return;
+    extendBatch(area.handle, blend, filtering_, std::uint32_t(count));
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         indices_.push_back(int(vertices_.size()));
-        vertices_.push_back(toPixels(v.position, sdlColor(v.color), v.uv.x, v.uv.y));
+        vertices_.push_back(toPixels(v.position, sdlColor(v.color), onArea(area.u0, area.u1, v.uv.x),
+                                     onArea(area.v0, area.v1, v.uv.y)));
     }
 }
 

@@ -55,11 +55,16 @@ private:
     };
     SDL_Vertex toPixels(Vec2 world, SDL_Color color, float u, float v) const;
     bool inReach(const SDL_FPoint& p) const;
+    // Whether an upright quad covers the whole output.
+    bool coversOutput(const SDL_Vertex (&quad)[4]) const;
+    // Drops what an opaque picture over the whole output is about to hide.
+    void hideWhatIsUnder();
     void extendBatch(SDL_Texture* texture, BlendMode blend, bool smooth, std::uint32_t indices);
     void drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches, const std::vector<int>& indices);
     static void useFiltering(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth);
 
     Affine view_;
+    Size output_;
     // Pixels a vertex may lie in: the output and twice its size around it. The software
     // renderer makes scratch surfaces as large as what it draws, so a quad far beyond the
     // screen (a node scaled out of all measure) would cost gigabytes and is left out.

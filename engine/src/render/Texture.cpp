@@ -2,11 +2,17 @@
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "engine/Sprite.hpp"
+#include "render/AtlasPage.hpp"
 #include "render/PictureDecoder.hpp"
 #include "render/PictureFile.hpp"
 #include "render/Render.hpp"
 
 #include <SDL.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -20,7 +26,13 @@ Texture::~Texture() {
     if (handle_ && generation_ == render::rendererGeneration()) SDL_DestroyTexture(handle_);
 }
 
-bool Texture::isDecoded() const { return failed_ || (handle_ && generation_ == render::rendererGeneration()); }
+bool Texture::isDecoded() const {
+    return failed_ || (handle_ && generation_ == render::rendererGeneration()) || (page_ && page_->isLive());
+}
+
+void Texture::leaveOldPage() {
+    if (page_ && !page_->isOfThisScreen()) page_.reset();
+}
 
 void Texture::decodeAhead() const {
     if (askedAhead_ || failed_ || path_.empty()) return;
@@ -28,13 +40,19 @@ void Texture::decodeAhead() const {
     render::PictureDecoder::shared().request(this, path_);
 }
 
-SDL_Texture* Texture::drawHandle() const {
+TextureArea Texture::drawArea() const {
     SDL_Renderer* r = render::renderer();
-    if (!r) return nullptr;
-    if (handle_ && generation_ == render::rendererGeneration()) return handle_;
+    if (!r) return {};
+    if (handle_ && generation_ == render::rendererGeneration()) return {handle_};
+    if (page_ && page_->isLive()) {
+        const float w = float(render::AtlasPage::kWidth), h = float(page_->height());
+        return {page_->handle(), float(pageX_) / w, float(pageY_) / h, float(pageX_ + width_) / w,
+                float(pageY_ + height_) / h};
+    }
     handle_ = nullptr;
     generation_ = 0;
-    if (failed_ || path_.empty()) return nullptr;
+    page_.reset();
+    if (failed_ || path_.empty()) return {};
     std::string problem;
     SDL_Surface* surface = nullptr;
     if (askedAhead_) {
@@ -48,18 +66,27 @@ SDL_Texture* Texture::drawHandle() const {
     if (!surface) {
         failed_ = true;
         logError("can't make a texture of picture '%s': %s", file_.c_str(), problem.c_str());
-        return nullptr;
+        return {};
     }
     render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
-    handle_ = SDL_CreateTextureFromSurface(r, surface);
-    SDL_FreeSurface(surface);
-    if (!handle_) {
-        failed_ = true;
-        logError("can't make a texture of picture '%s': %s", file_.c_str(), SDL_GetError());
-        return nullptr;
+    opaque_ = render::isOpaque(surface);
+    if (render::AtlasPage::takes(surface->w, surface->h)) {
+        SDL_Rect at{};
+        page_ = render::AtlasPage::place(surface, at, problem);
+        pageX_ = at.x;
+        pageY_ = at.y;
+    } else {
+        handle_ = SDL_CreateTextureFromSurface(r, surface);
+        if (!handle_) problem = SDL_GetError();
     }
-    generation_ = render::rendererGeneration();
-    return handle_;
+    SDL_FreeSurface(surface);
+    if (!handle_ && !page_) {
+        failed_ = true;
+        logError("can't make a texture of picture '%s': %s", file_.c_str(), problem.c_str());
+        return {};
+    }
+    if (handle_) generation_ = render::rendererGeneration();
+    return drawArea();
 }
 
 TexturePtr TextureCache::load(const std::string& file) {
@@ -96,6 +123,7 @@ void TextureCache::removeAllTextures() {
 
 void TextureCache::releaseForNewScreen() {
     missing_.clear();
+    render::AtlasPage::startScreen();
     sweepAsked_ = true;
 }
 
@@ -103,18 +131,52 @@ void TextureCache::sweepIfAsked() {
     if (!sweepAsked_) return;
     sweepAsked_ = false;
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // What the new screen shares with the old one moves to the new screen's pages, so the old
+    // pages are freed with the rest of the old screen.
+    for (auto& [file, texture] : textures_) texture->leaveOldPage();
+#if defined(__GLIBC__)
+    // The old screen's pixels were freed in large blocks; hand the pages back to the system
+    // rather than keep them for pictures that may never come.
+    malloc_trim(0);
+#endif
 }
 
-void TextureCache::decodeAhead(double budgetMs) {
+namespace {
+
+// Pictures not decoded yet, in the order the tree draws them.
+void undecodedInDrawOrder(Node* node, std::vector<const Texture*>& out) {
+    const auto& kids = node->children();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) undecodedInDrawOrder(kids[i], out);
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture() && !sprite->texture()->isDecoded())
+        out.push_back(sprite->texture().get());
+    for (; i < kids.size(); ++i) undecodedInDrawOrder(kids[i], out);
+}
+
+} // namespace
+
+void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> shown) {
     const std::uint64_t start = SDL_GetPerformanceCounter();
     const double budget = budgetMs * double(SDL_GetPerformanceFrequency()) / 1000.0;
-    auto& decoder = render::PictureDecoder::shared();
+    ahead_.clear();
+    for (Node* root : shown)
+        if (root) undecodedInDrawOrder(root, ahead_);
     for (const auto& [file, texture] : textures_) {
         // Only the cache holds it: it is about to be swept, not drawn.
-        if (texture.use_count() == 1 || texture->isDecoded()) continue;
+        if (texture.use_count() > 1 && !texture->isDecoded()) ahead_.push_back(texture.get());
+    }
+    std::uint64_t small = 0;
+    for (const Texture* texture : ahead_)
+        if (render::AtlasPage::takes(texture->width(), texture->height()))
+            small += render::AtlasPage::roomFor(texture->width(), texture->height());
+    render::AtlasPage::expect(small); // listed twice counts twice: a little room to spare
+    auto& decoder = render::PictureDecoder::shared();
+    bool inOrder = true; // taken strictly in drawing order, which is the order on the pages
+    for (const Texture* texture : ahead_) {
+        if (texture->isDecoded()) continue; // listed twice
         texture->decodeAhead();
-        if (double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(texture.get()))
-            texture->drawHandle();
+        inOrder = inOrder && double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(texture);
+        if (inOrder) texture->drawArea();
     }
 }
 

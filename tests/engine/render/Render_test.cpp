@@ -242,6 +242,43 @@ TEST_F(RenderTest, SameTextureDrawsBatchTogether) {
     EXPECT_EQ(queue.batchCount(), 2u);
 }
 
+// Under a picture that fills the screen and lets nothing through, nothing is drawn; anything
+// that could still show is.
+TEST_F(RenderTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
+    const std::string opaque = enginetest::writePng(dir, "cover.png", 960, 640, {0, 0, 255, 255});
+    const std::string nearly = enginetest::writePng(dir, "nearly.png", 960, 640, {0, 0, 255, 254});
+    struct Case {
+        const char* name;
+        const std::string& cover;
+        std::uint8_t opacity;
+        float scale;
+        float lifted; // global z of the sprite under the cover
+        int calls;
+        bool redShows; // by more than a trace
+    };
+    const Case cases[] = {
+        {"opaque, whole screen", opaque, 255, 1.f, 0.f, 1, false},
+        {"opaque, larger than the screen", opaque, 255, 1.5f, 0.f, 1, false},
+        {"see-through node", opaque, 200, 1.f, 0.f, 2, true},
+        {"see-through pixels", nearly, 255, 1.f, 0.f, 2, false},
+        {"short of the screen", opaque, 255, 0.99f, 0.f, 2, false},
+        {"the sprite lifted over it", opaque, 255, 1.f, 5.f, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* under = sprite(red, 200, 200);
+        under->setGlobalZOrder(c.lifted);
+        Sprite* cover = sprite(c.cover, 480, 320, 1);
+        cover->setOpacity(c.opacity);
+        cover->setScale(c.scale);
+        render::drawFrame(director()); // decoded, so the cover is known to be opaque
+        EXPECT_EQ(render::drawFrame(director()), c.calls);
+        const SDL_Color got = at(200, 200);
+        EXPECT_EQ(got.r > 40, c.redShows);
+        layer->removeAllChildren();
+    }
+}
+
 // The software renderer copies a quad that lines up with the axes as a rectangle; sprites
 // covering the whole screen, mirrored or not, must come out whole and the right way round.
 TEST_F(RenderTest, FullScreenSpritesDrawTheirQuartersInPlace) {

@@ -4,6 +4,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "engine/scene/EngineTest.hpp"
+#include "render/AtlasPage.hpp"
 #include "render/Render.hpp"
 
 #include <SDL.h>
@@ -22,16 +23,7 @@ class TextureTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        render::setRenderer(renderer);
         layer = stage();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        render::setRenderer(nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
     std::string picture(const std::string& name, int w = 20, int h = 10) {
         return enginetest::writePng(dir, name, w, h, {200, 100, 50, 255});
@@ -48,8 +40,7 @@ protected:
     TextureCache& cache() { return director().textureCache(); }
 
     enginetest::TempDir dir;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    enginetest::SoftwareTarget target;
     Layer* layer = nullptr;
 };
 
@@ -107,7 +98,9 @@ TEST_F(TextureTest, ABrokenBodyIsReportedOnceWhenDrawn) {
 }
 
 TEST_F(TextureTest, TheOldScreensPicturesGoWhenTheSwitchHasEnded) {
-    const std::string own = picture("own.png"), shared = picture("shared.png"), next = picture("next.png");
+    // Large enough for a texture of its own: smaller ones move to the new screen's atlas pages.
+    const int large = render::AtlasPage::kLargest + 1;
+    const std::string own = picture("own.png"), shared = picture("shared.png", large, large), next = picture("next.png");
     Sprite* kept = show(shared, layer);
     std::weak_ptr<Texture> old = show(own, layer)->texture();
     render::drawFrame(director());

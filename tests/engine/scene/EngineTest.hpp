@@ -4,6 +4,7 @@
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
+#include "render/Render.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,6 +20,37 @@
 namespace enginetest {
 
 constexpr double kFrame = 1.0 / 30;
+
+// A software renderer over a plain surface, installed for drawing while it lives.
+class SoftwareTarget {
+public:
+    SoftwareTarget(int w = 960, int h = 640)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)) {
+        engine::render::setRenderer(renderer_);
+    }
+    ~SoftwareTarget() {
+        engine::render::setRenderer(nullptr);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+
+    // The colour at a pixel (y down) of what was drawn last.
+    SDL_Color pixel(int x, int y) const {
+        SDL_Rect r{x, y, 1, 1};
+        Uint32 v = 0;
+        SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, &v, 4);
+        SDL_Color c;
+        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
 
 // A colour read back from a renderer, within rounding of the one wanted.
 inline ::testing::AssertionResult isRgb(SDL_Color c, int r, int g, int b) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine::render {
+
+// One texture that holds many small pictures, so the sprites of a screen draw in a handful of
+// calls instead of one per picture. Pictures are placed as they are decoded, row after row,
+// each with a one-pixel rim copied from its own edge so that sampling at the edge (or just
+// past it, when rotated or scaled) sees what it would see on a texture of its own. A screen
+// starts pages of its own, so the old screen's pages go with the old screen's pictures.
+class AtlasPage {
+public:
+    // Powers of two, so a picture's edges fall exactly on texture coordinates.
+    static constexpr int kWidth = 2048, kHeight = 1024;
+    // Larger pictures (backdrops, boards) keep a texture of their own: a few would fill a page.
+    static constexpr int kLargest = 384;
+
+    static bool takes(int width, int height) { return width <= kLargest && height <= kLargest; }
+    // Copies `picture` onto the page being filled (a new one when it is full or belongs to an
+    // earlier screen). Null, with the reason, when there is no renderer or it refuses a page.
+    static std::shared_ptr<AtlasPage> place(SDL_Surface* picture, SDL_Rect& at, std::string& problem);
+    // Pictures decoded from now on go on new pages.
+    static void startScreen();
+    // How many pixels (rims included) of pictures are waiting to be placed, when that is known:
+    // a new page is made no taller than they need, so a screen of few small pictures does not
+    // hold a whole page of memory. Unknown (0), a new page has the full height.
+    static void expect(std::uint64_t pixels);
+    static std::uint64_t roomFor(int width, int height) { return std::uint64_t(width + 2) * std::uint64_t(height + 2); }
+
+    ~AtlasPage();
+    AtlasPage(const AtlasPage&) = delete;
+    AtlasPage& operator=(const AtlasPage&) = delete;
+
+    SDL_Texture* handle() const { return handle_; }
+    int height() const { return height_; }
+    // Whether the page is on the installed renderer (a new renderer drops every texture).
+    bool isLive() const;
+    // Whether it was started since the last startScreen().
+    bool isOfThisScreen() const;
+
+private:
+    AtlasPage(SDL_Texture* handle, int height, unsigned long long rendererGeneration, unsigned screen);
+    static int heightFor(int pictureHeight);
+    // Finds room for w x h at the end of the current row or in a new one.
+    bool reserve(int w, int h, SDL_Rect& at);
+
+    SDL_Texture* handle_;
+    int height_;
+    unsigned long long rendererGeneration_;
+    unsigned screen_;
+    int rowX_ = 0, rowY_ = 0, rowHeight_ = 0;
+};
+
+} // namespace engine::render
