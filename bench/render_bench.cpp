@@ -1,13 +1,28 @@
-// Drawing cost of the engine against SDL used directly: the same animated sprites, drawn
-// once through the scene graph and the render queue, once as one SDL_RenderGeometry quad per
-// sprite with the same texture and transforms. Prints ms/frame for both and their ratio.
+// Drawing cost of the engine against SDL used directly, in one run:
+//   sprites: the same animated sprites, drawn once through the scene graph and the render
+//     queue, once as one SDL_RenderGeometry quad per sprite with the same texture and
+//     transforms;
+//   screens: the game's own screens (the main menu, the selection board, every story scene
+//     there is), built as the game builds them and left to settle, drawn once by the engine
+//     and once as one quad per sprite, each picture a texture of its own as plain SDL has it
+//     (target: the engine at most 1.1x raw SDL, at most 12 draw calls a frame).
+// Prints ms/frame for both and their ratio.
 //
-//   render_bench [--frames N] [--window]
+//   render_bench [--frames N] [--window] [--sprites | --screens]
 //
 // By default it draws with the software renderer on a 960x640 surface (the headless path);
 // --window draws in a hidden window with SDL's default renderer instead (needs a display).
 
+#include "frame/AppDelegate.hpp"
+#include "frame/AppInfo.hpp"
+#include "frame/NDKHelper.hpp"
+#include "navigation/GamePlaySceneSelection.hpp"
+#include "navigation/MainMenu.hpp"
+#include "scenes/StoryScenes.hpp"
+
 #include "engine/Director.hpp"
+#include "engine/Files.hpp"
+#include "engine/Settings.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
@@ -24,6 +39,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -70,9 +87,26 @@ std::string writePicture(const std::filesystem::path& dir) {
     return file;
 }
 
+// Pixels that differ by more than a few levels between two frames.
+long differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    long count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)) > 8) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
 class Bench {
 public:
     Bench(SDL_Renderer* renderer, const std::string& picture) : renderer_(renderer), picture_(picture) {}
+    ~Bench() {
+        if (texture_) SDL_DestroyTexture(texture_);
+    }
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
 
     // Both sides for one sprite count; returns {engine ms, raw ms} per frame.
     std::pair<double, double> run(int sprites, int frames) {
@@ -85,21 +119,14 @@ public:
         return {engineBest, rawBest};
     }
 
-    // Pixels that differ by more than a few levels between the two ways of drawing a frame.
+    // Pixels that differ between the two ways of drawing a frame.
     long differingPixels(int sprites) {
         build(sprites);
         engineFrame(1.234);
         std::vector<Uint32> a = readBack();
         rawFrame(1.234);
         std::vector<Uint32> b = readBack();
-        long differ = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)) > 8) {
-                    ++differ;
-                    break;
-                }
-        return differ;
+        return differing(a, b);
     }
 
 private:
@@ -116,7 +143,8 @@ private:
             layer->addChild(s);
             nodes_.push_back(s);
         }
-        texture_ = director.textureCache().load(picture_)->drawHandle();
+        // Raw SDL has the picture as a texture of its own.
+        if (!texture_) texture_ = IMG_LoadTexture(renderer_, picture_.c_str());
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         vertices_.resize(4);
     }
@@ -183,16 +211,193 @@ private:
     std::vector<SDL_Vertex> vertices_;
 };
 
+// One of the game's screens as the engine draws it, and as plain SDL would: every sprite that
+// shows, one quad and one call each, with the same corners, colour and opacity.
+class ScreenBench {
+public:
+    explicit ScreenBench(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ScreenBench() { dropRaw(); }
+    ScreenBench(const ScreenBench&) = delete;
+    ScreenBench& operator=(const ScreenBench&) = delete;
+
+    struct Figures {
+        double engineMs, rawMs;
+        int engineCalls, rawCalls;
+        long differing;
+    };
+
+    // Builds the screen, lets it settle for `settle` seconds, then times both ways of drawing it.
+    Figures run(Scene* (*create)(), double settle, int frames) {
+        Director& director = Director::instance();
+        director.reset();
+        director.runWithScene(create());
+        for (int i = 0; i < int(settle * 30); ++i) step(director);
+        collect(director.runningScene());
+        Figures f{};
+        f.engineCalls = render::drawFrame(director);
+        std::vector<Uint32> a = readBack();
+        f.rawCalls = rawFrame();
+        std::vector<Uint32> b = readBack();
+        f.differing = differing(a, b);
+        f.engineMs = f.rawMs = 1e9;
+        for (int round = 0; round < kRounds; ++round) {
+            f.engineMs = std::min(f.engineMs, time(frames, [&] {
+                render::drawFrame(director);
+                SDL_RenderPresent(renderer_);
+            }));
+            f.rawMs = std::min(f.rawMs, time(frames, [&] {
+                rawFrame();
+                SDL_RenderPresent(renderer_);
+            }));
+        }
+        dropRaw();
+        director.reset();
+        return f;
+    }
+
+private:
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_Vertex corners[4];
+    };
+
+    // A frame as the window runs it, pictures decoded ahead; it draws, so what appears on the
+    // way is decoded as in the game.
+    static void step(Director& director) {
+        director.beginFrame(1.0 / 30);
+        director.update();
+        director.textureCache().decodeAhead(4.0, {director.runningScene(), director.overlay()});
+        render::drawFrame(director);
+        director.endFrame();
+    }
+
+    template <class F>
+    static double time(int frames, F&& frame) {
+        for (int i = 0; i < 10; ++i) frame();
+        const auto start = Clock::now();
+        for (int i = 0; i < frames; ++i) frame();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+    }
+
+    SDL_Texture* ownTexture(const std::string& file) {
+        auto it = textures_.find(file);
+        if (it != textures_.end()) return it->second;
+        SDL_Texture* t = IMG_LoadTexture(renderer_, Files::instance().fullPath(file).c_str());
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return textures_[file] = t;
+    }
+
+    // Depth first in drawing order (children below zero first), opacity and colour multiplied down.
+    void collect(Node* node, const Affine& parent = Affine{}, float opacity = 1.f, Color3B tint = kWhite) {
+        if (!node || !node->isVisible()) return;
+        const float o = opacity * float(node->opacity()) / 255.f;
+        const Affine world = parent * node->nodeToParentTransform();
+        const Color3B c{Uint8(tint.r * node->color().r / 255), Uint8(tint.g * node->color().g / 255),
+                        Uint8(tint.b * node->color().b / 255)};
+        const auto& kids = node->children();
+        std::size_t i = 0;
+        for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) collect(kids[i], world, o, c);
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        if (sprite && sprite->texture() && o > 0.f) {
+            const Size s = sprite->contentSize();
+            const View* v = Director::instance().view();
+            const Vec2 local[4] = {{0, s.height}, {s.width, s.height}, {s.width, 0}, {0, 0}};
+            static const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            Quad q{ownTexture(sprite->pictureFile()), {}};
+            for (int k = 0; k < 4; ++k) {
+                const Vec2 p = world.apply(local[k]);
+                q.corners[k] = SDL_Vertex{{p.x * v->scaleX(), (v->designResolution().height - p.y) * v->scaleY()},
+                                          {c.r, c.g, c.b, Uint8(o * 255.f + 0.5f)},
+                                          {uvs[k][0], uvs[k][1]}};
+            }
+            if (q.texture) quads_.push_back(q);
+        }
+        for (; i < kids.size(); ++i) collect(kids[i], world, o, c);
+    }
+
+    int rawFrame() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        for (const Quad& q : quads_) SDL_RenderGeometry(renderer_, q.texture, q.corners, 4, indices, 6);
+        return int(quads_.size());
+    }
+
+    std::vector<Uint32> readBack() {
+        std::vector<Uint32> px(std::size_t(kWidth) * kHeight);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWidth * 4);
+        return px;
+    }
+
+    void dropRaw() {
+        for (auto& [file, t] : textures_)
+            if (t) SDL_DestroyTexture(t);
+        textures_.clear();
+        quads_.clear();
+    }
+
+    SDL_Renderer* renderer_;
+    std::vector<Quad> quads_;
+    std::map<std::string, SDL_Texture*> textures_;
+};
+
+// The game's screens, with the seconds each needs to be at rest (its intro played).
+struct Screen {
+    std::string name;
+    Scene* (*create)();
+    double settle;
+};
+
+std::vector<Screen> gameScreens() {
+    std::vector<Screen> out = {{"main menu", &MainMenu::createScene, 3.0},
+                               {"selection board", &GamePlaySceneSelection::createScene, 3.0}};
+    for (int number = 1; number <= 99; ++number)
+        if (const story::SceneInfo* info = story::info(number)) out.push_back({info->className, info->create, 8.0});
+    return out;
+}
+
+// What the screens need that the game's start-up would set: its content, a store, the bridge.
+void startGame(const std::filesystem::path& dir) {
+    Director& director = Director::instance();
+    director.setView(std::make_unique<View>("render_bench"));
+    director.view()->setDesignResolution({float(kWidth), float(kHeight)}, ResolutionPolicy::ExactFit);
+    director.view()->setFrameSize({float(kWidth), float(kHeight)});
+    Files::instance().setWritablePath(dir.string() + "/");
+    ::AppDelegate::addSearchPaths();
+    Settings::instance().open((dir / "settings.db").string());
+    InstallBridge();
+}
+
+void benchScreens(SDL_Renderer* renderer, int frames) {
+    ScreenBench bench(renderer);
+    std::printf("%-26s %10s %10s %7s %7s %9s %8s\n", "screen", "engine ms", "raw ms", "ratio", "calls",
+                "raw calls", "differ");
+    double worstRatio = 0;
+    int mostCalls = 0;
+    for (const Screen& screen : gameScreens()) {
+        const ScreenBench::Figures f = bench.run(screen.create, screen.settle, frames);
+        std::printf("%-26s %10.3f %10.3f %7.3f %7d %9d %8ld\n", screen.name.c_str(), f.engineMs, f.rawMs,
+                    f.engineMs / f.rawMs, f.engineCalls, f.rawCalls, f.differing);
+        worstRatio = std::max(worstRatio, f.engineMs / f.rawMs);
+        mostCalls = std::max(mostCalls, f.engineCalls);
+    }
+    std::printf("screens: engine at most %.3fx raw SDL (target <= 1.1x), at most %d draw calls (target <= 12)\n",
+                worstRatio, mostCalls);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    setApplication(heartmendApp());
     int frames = 200;
-    bool window = false;
+    bool window = false, sprites = true, screens = true;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--window")) window = true;
+        else if (!std::strcmp(argv[i], "--sprites")) screens = false;
+        else if (!std::strcmp(argv[i], "--screens")) sprites = false;
         else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--window]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames N] [--window] [--sprites | --screens]\n", argv[0]);
             return 2;
         }
     }
@@ -224,16 +429,21 @@ int main(int argc, char** argv) {
     const auto dir = std::filesystem::temp_directory_path() / ("render_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string picture = writePicture(dir);
-    {
+    std::printf("renderer: %s, %dx%d, %d frames a run, best of %d runs\n", info.name, kWidth, kHeight, frames,
+                kRounds);
+    if (sprites) {
         Bench bench(renderer, picture);
-        std::printf("renderer: %s, %dx%d, %d frames a run, best of %d runs\n", info.name, kWidth, kHeight, frames,
-                    kRounds);
         std::printf("same picture both ways: %ld pixels differ at 200 sprites\n", bench.differingPixels(200));
         std::printf("%8s %12s %12s %8s\n", "sprites", "engine ms", "raw SDL ms", "ratio");
-        for (int sprites : {200, 50, 1000}) {
-            const auto [engineMs, rawMs] = bench.run(sprites, frames);
-            std::printf("%8d %12.3f %12.3f %8.3f\n", sprites, engineMs, rawMs, engineMs / rawMs);
+        for (int count : {200, 50, 1000}) {
+            const auto [engineMs, rawMs] = bench.run(count, frames);
+            std::printf("%8d %12.3f %12.3f %8.3f\n", count, engineMs, rawMs, engineMs / rawMs);
         }
+    }
+    if (screens) {
+        startGame(dir);
+        benchScreens(renderer, frames);
+        Settings::instance().close();
     }
     Director::instance().reset();
     render::setRenderer(nullptr);

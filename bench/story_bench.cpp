@@ -6,7 +6,8 @@
 //     switched to the end of the fade (at most 33 ms), and peak RSS (at most 110 MB).
 // Each figure comes from the game's own --stats trace events and from the child's rusage.
 //
-//   story_bench [--rounds N] [--headless-only]
+//   story_bench [--rounds N] [--headless-only] [--script FILE]
+// FILE is any play-through script of the runner (the breakup's by default).
 
 #include <fcntl.h>
 #include <jansson.h>
@@ -54,14 +55,16 @@ std::string readFile(const fs::path& path) {
     return s.str();
 }
 
-// The test's script without its screenshots. In the window the desktop host shows a sample
+std::string gScript = HEARTMEND_STORY_SCRIPT;
+
+// The script without its screenshots. In the window the desktop host shows a sample
 // interstitial on the selection board for four seconds, which takes the touches meant for it.
 std::string storyScript(bool window) {
-    std::istringstream in(readFile(HEARTMEND_STORY_SCRIPT));
+    std::istringstream in(readFile(gScript));
     std::string out;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("screenshot", 0) == 0) continue;
-        if (window && line == "downnode board2") out += "wait 4\n";
+        if (window && line.rfind("downnode board", 0) == 0) out += "wait 4\n";
         out += line + "\n";
     }
     return out;
@@ -122,8 +125,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--headless-only")) windowToo = false;
+        else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) gScript = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--headless-only]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--rounds N] [--headless-only] [--script FILE]\n", argv[0]);
             return 2;
         }
     }
