@@ -22,6 +22,11 @@ PictureDecoder::Result PictureDecoder::decode(const std::string& path) {
 }
 
 void PictureDecoder::request(const void* key, std::string path) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without threads: every picture is decoded where it is taken.
+    (void)key;
+    (void)path;
+#else
     std::lock_guard lock(mutex_);
     if (!worker_.joinable()) {
         // SDL_image sets itself up on first use; do that here, not on two threads at once.
@@ -31,6 +36,7 @@ void PictureDecoder::request(const void* key, std::string path) {
     }
     queue_.push_back({key, std::move(path)});
     wake_.notify_one();
+#endif
 }
 
 bool PictureDecoder::isReady(const void* key) {
