@@ -55,4 +55,16 @@ TEST(GameMonkeyRecord, ReplaysToTheSameTrace) {
     EXPECT_EQ(again.trace, run.trace);
 }
 
+// The faults the long runs found, each as the short script that shows it.
+TEST(GameMonkeyFound, NextOnTheCameraLeavesTheNextScreenAnswering) {
+    enginetest::TempDir dir;
+    const gametest::ScriptRun run = gametest::runScriptBeside(dir, __FILE__, "next_on_the_camera.script");
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.strings("scene"),
+              (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection", "GamePlayScenceMakeUp",
+                                        "GamePlayScenceClassRoom", "GamePlaySceneSelection"}));
+    EXPECT_EQ(run.strings("setting"), (std::vector<std::string>{"touchState=true", "HandPointerPosition=5"}));
+    EXPECT_TRUE(run.strings("capture").empty()) << "no photo on the way out";
+}
+
 } // namespace
