@@ -10,8 +10,9 @@
 //
 //   render_bench [--frames N] [--window] [--sprites | --screens]
 //
-// By default it draws with the software renderer on a 960x640 surface (the headless path);
-// --window draws in a hidden window with SDL's default renderer instead (needs a display).
+// By default it draws with the software renderer on a 960x640 surface (the headless path,
+// where pictures keep textures of their own as the game has them there); --window draws in a
+// hidden window with SDL's default renderer instead (needs a display), with atlas pages.
 
 #include "frame/AppDelegate.hpp"
 #include "frame/AppInfo.hpp"
@@ -381,8 +382,10 @@ void benchScreens(SDL_Renderer* renderer, int frames) {
         worstRatio = std::max(worstRatio, f.engineMs / f.rawMs);
         mostCalls = std::max(mostCalls, f.engineCalls);
     }
-    std::printf("screens: engine at most %.3fx raw SDL (target <= 1.1x), at most %d draw calls (target <= 12)\n",
-                worstRatio, mostCalls);
+    std::printf("screens: engine at most %.3fx raw SDL (target <= 1.1x), at most %d draw calls (%s)\n", worstRatio,
+                mostCalls,
+                render::sharesPages() ? "target <= 12"
+                                      : "no atlas pages on this renderer, as in the game: --window has the target");
 }
 
 } // namespace

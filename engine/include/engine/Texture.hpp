@@ -41,9 +41,17 @@ public:
     // What to draw with on the installed renderer; made from the picture file on first use.
     // A null handle when it can't be.
     TextureArea drawArea() const;
-    // Leaves a page of an earlier screen, so that page can go; the next draw (or decode
-    // ahead) puts the picture on this screen's pages.
-    void leaveOldPage();
+    // Leaves a page of an earlier screen, so that page can go: for the place placeAhead()
+    // found it on this screen's pages, or else for wherever the next draw (or decode ahead)
+    // puts it.
+    void leaveOldPage() const;
+    // Whether it is drawn from a page of an earlier screen.
+    bool isOnOldPage() const;
+    // For a picture on an earlier screen's page: puts it on this screen's pages as well,
+    // from the worker's result, next to the pictures drawn with it. It is still drawn from
+    // the old page until leaveOldPage(), while the earlier screen shows.
+    void placeAhead() const;
+    bool hasPlaceAhead() const;
     // Whether drawArea() has the pixels already (on the installed renderer), or gave up.
     bool isDecoded() const;
     bool hasFailed() const { return failed_; }
@@ -70,6 +78,9 @@ private:
     // The atlas page it is on, and where, when it is on one rather than in handle_.
     mutable std::shared_ptr<render::AtlasPage> page_;
     mutable int pageX_ = 0, pageY_ = 0;
+    // Its place on this screen's pages while an earlier screen still draws it from page_.
+    mutable std::shared_ptr<render::AtlasPage> nextPage_;
+    mutable int nextX_ = 0, nextY_ = 0;
     int width_;
     int height_;
     std::string file_;
@@ -83,6 +94,9 @@ public:
     // Resolves the name through the search paths and reads the picture's size from its
     // header; null (and one error line) when it can't. The pixels wait for the first draw.
     TexturePtr load(const std::string& file);
+    // Forgets every picture, so that the next load of a name reads its file again (a capture
+    // written under the same name). Those still in use stay with their users, and are still
+    // swept and moved off old pages with the rest, so none keeps an old screen's page alive.
     void removeAllTextures();
     // A new screen starts: missing pictures are reported again, and once the switch to it has
     // ended every picture that nothing uses any more (the old screen's) is swept. Pictures the
@@ -94,12 +108,16 @@ public:
     // Asks the decoding worker for every picture in use that is not decoded yet, those the
     // trees under `shown` draw first and in the order they draw them (so each atlas page holds
     // pictures drawn one after the other), and makes textures of what it has finished, for
-    // about `budgetMs` of this thread's time.
-    void decodeAhead(double budgetMs, std::initializer_list<Node*> shown = {});
+    // about `budgetMs` of this thread's time. Pictures of those trees still on an earlier
+    // screen's page (those the screens share) are placed on this screen's pages in the same
+    // order, and drawn from there once `earlierScreenDraws` is false: next to the pictures
+    // drawn with them, they join their draw calls.
+    void decodeAhead(double budgetMs, std::initializer_list<Node*> shown = {}, bool earlierScreenDraws = false);
     std::size_t count() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, TexturePtr> textures_;
+    std::vector<TexturePtr> forgotten_; // still in use when removeAllTextures() forgot them
     std::unordered_set<std::string> missing_; // reported once until the next screen
     bool sweepAsked_ = false;
     std::vector<const Texture*> ahead_; // scratch for decodeAhead, kept to spare allocations

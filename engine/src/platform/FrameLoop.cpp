@@ -59,7 +59,8 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     int drawCalls = -1;
     // Headless draws only for pictures asked for, so it decodes nothing it does not draw.
     if (platform_.drawsEveryFrame())
-        director.textureCache().decodeAhead(kDecodeAheadMs, {director.runningScene(), director.overlay()});
+        director.textureCache().decodeAhead(kDecodeAheadMs, {director.runningScene(), director.overlay()},
+                                            director.drawnScene() != director.runningScene());
     if (!captures.empty()) {
         // The game's own picture: what the host lays over it (a banner) is not part of a
         // capture, as on a phone, where those are views of their own. Read back before

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace engine::render {
@@ -20,6 +21,19 @@ std::weak_ptr<AtlasPage>& filling() {
 std::uint64_t& expected() {
     static std::uint64_t pixels = 0;
     return pixels;
+}
+
+// Textures pages outgrew, with the renderer they belong to.
+std::vector<std::pair<SDL_Texture*, unsigned long long>>& outgrown() {
+    static std::vector<std::pair<SDL_Texture*, unsigned long long>> textures;
+    return textures;
+}
+
+int tallestOn(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!SDL_RenderTargetSupported(renderer) || SDL_GetRendererInfo(renderer, &info) != 0) return AtlasPage::kHeight;
+    if (info.max_texture_height == 0) return AtlasPage::kTallest;
+    return std::max(AtlasPage::kHeight, std::min(AtlasPage::kTallest, info.max_texture_height));
 }
 
 unsigned& screenCount() {
@@ -61,7 +75,12 @@ bool AtlasPage::isOfThisScreen() const { return screen_ == screenCount(); }
 void AtlasPage::expect(std::uint64_t pixels) { expected() = pixels; }
 
 int AtlasPage::heightFor(int pictureHeight) {
-    if (expected() == 0) return kHeight;
+    // Unforeseen pictures: a small page, which grows if more come.
+    if (expected() == 0) {
+        int height = 256;
+        while (height < kHeight && height < pictureHeight) height *= 2;
+        return height;
+    }
     // Rows are filled unevenly: allow for a third more than the pixels, and the tallest row.
     const std::uint64_t rows = expected() * 4 / 3 / std::uint64_t(kWidth) + std::uint64_t(pictureHeight);
     int height = 64;
@@ -74,15 +93,60 @@ void AtlasPage::startScreen() {
     filling().reset();
 }
 
-bool AtlasPage::reserve(int w, int h, SDL_Rect& at) {
-    if (rowX_ + w > kWidth) {
-        rowY_ += rowHeight_;
-        rowX_ = rowHeight_ = 0;
+void AtlasPage::dropOutgrown() {
+    for (const auto& [texture, generation] : outgrown())
+        if (generation == rendererGeneration()) SDL_DestroyTexture(texture);
+    outgrown().clear();
+}
+
+bool AtlasPage::grow(SDL_Renderer* r) {
+    if (height_ * 2 > tallestOn(r)) return false;
+    SDL_Texture* taller = SDL_CreateTexture(r, kFormat, SDL_TEXTUREACCESS_TARGET, kWidth, height_ * 2);
+    if (!taller) return false;
+    // An exact copy: no blending, no filtering.
+    SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(handle_, SDL_ScaleModeNearest);
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    const SDL_Rect top{0, 0, kWidth, height_};
+    const bool copied = SDL_SetRenderTarget(r, taller) == 0 && SDL_RenderCopy(r, handle_, nullptr, &top) == 0;
+    SDL_SetRenderTarget(r, target);
+    if (!copied) {
+        SDL_DestroyTexture(taller);
+        return false;
     }
-    if (rowY_ + h > height_) return false;
-    at = {rowX_, rowY_, w, h};
-    rowX_ += w;
-    if (h > rowHeight_) rowHeight_ = h;
+    outgrown().emplace_back(handle_, rendererGeneration_);
+    handle_ = taller;
+    height_ *= 2;
+    return true;
+}
+
+bool AtlasPage::reserve(int w, int h, SDL_Rect& at) {
+    // Lowest place over the outline: pictures of mixed heights leave no tall empty rows.
+    std::size_t best = outline_.size();
+    int bestTop = height_;
+    for (std::size_t i = 0; i < outline_.size(); ++i) {
+        const int x = outline_[i].x;
+        if (x + w > kWidth) break;
+        int top = 0;
+        for (std::size_t j = i; j < outline_.size() && outline_[j].x < x + w; ++j) top = std::max(top, outline_[j].top);
+        if (top + h <= height_ && top < bestTop) {
+            best = i;
+            bestTop = top;
+        }
+    }
+    if (best == outline_.size()) return false;
+    const int x = outline_[best].x;
+    at = {x, bestTop, w, h};
+    // The spans under the picture give way to one at its top; a span it covers in part keeps the rest.
+    std::size_t end = best;
+    while (end < outline_.size() && outline_[end].x + outline_[end].width <= x + w) ++end;
+    if (end < outline_.size() && outline_[end].x < x + w) {
+        Span& cut = outline_[end];
+        cut.width -= x + w - cut.x;
+        cut.x = x + w;
+    }
+    outline_.erase(outline_.begin() + std::ptrdiff_t(best), outline_.begin() + std::ptrdiff_t(end));
+    outline_.insert(outline_.begin() + std::ptrdiff_t(best), Span{x, w, bestTop + h});
     return true;
 }
 
@@ -104,9 +168,14 @@ std::shared_ptr<AtlasPage> AtlasPage::place(SDL_Surface* picture, SDL_Rect& at, 
     }
     std::shared_ptr<AtlasPage> page = filling().lock();
     SDL_Rect room{};
-    if (!page || !page->isLive() || !page->isOfThisScreen() || !page->reserve(picture->w + 2, picture->h + 2, room)) {
-        const int height = heightFor(picture->h + 2);
-        SDL_Texture* handle = SDL_CreateTexture(r, kFormat, SDL_TEXTUREACCESS_STATIC, kWidth, height);
+    const int w = picture->w + 2, h = picture->h + 2;
+    bool placed = page && page->isLive() && page->isOfThisScreen() && page->reserve(w, h, room);
+    while (!placed && page && page->isLive() && page->isOfThisScreen() && page->grow(r)) placed = page->reserve(w, h, room);
+    if (!placed) {
+        const int height = heightFor(h);
+        // A page that can grow is one the renderer can draw into.
+        const SDL_TextureAccess access = SDL_RenderTargetSupported(r) ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+        SDL_Texture* handle = SDL_CreateTexture(r, kFormat, access, kWidth, height);
         if (!handle) {
             problem = SDL_GetError();
             SDL_FreeSurface(converted);
@@ -114,12 +183,11 @@ std::shared_ptr<AtlasPage> AtlasPage::place(SDL_Surface* picture, SDL_Rect& at, 
         }
         page.reset(new AtlasPage(handle, height, rendererGeneration(), screenCount()));
         filling() = page;
-        page->reserve(picture->w + 2, picture->h + 2, room);
+        page->reserve(w, h, room);
     }
     const std::vector<Uint32> pixels = withRim(picture);
     at = {room.x + 1, room.y + 1, picture->w, picture->h};
-    const std::uint64_t placed = roomFor(picture->w, picture->h);
-    expected() -= std::min(expected(), placed);
+    expected() -= std::min(expected(), roomFor(picture->w, picture->h));
     SDL_FreeSurface(converted);
     if (SDL_UpdateTexture(page->handle_, &room, pixels.data(), room.w * 4) != 0) {
         problem = SDL_GetError();

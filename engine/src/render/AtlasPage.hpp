@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::render {
 
@@ -15,17 +16,28 @@ namespace engine::render {
 // starts pages of its own, so the old screen's pages go with the old screen's pictures.
 class AtlasPage {
 public:
-    // Powers of two, so a picture's edges fall exactly on texture coordinates.
-    static constexpr int kWidth = 2048, kHeight = 1024;
+    // Powers of two, so a picture's edges fall exactly on texture coordinates. A page starts
+    // as tall as its screen's pictures are expected to need and grows (up to kTallest, where
+    // the renderer allows) for pictures that come later: a dress picked, a popup opened.
+    static constexpr int kWidth = 2048, kHeight = 1024, kTallest = 2048;
     // Larger pictures (backdrops, boards) keep a texture of their own: a few would fill a page.
-    static constexpr int kLargest = 384;
+    // Measured by area, so that narrow panels and bars (a screen's side bar is some 120 x 500)
+    // join the pictures drawn over them.
+    static constexpr int kLargestSquare = 512;
+    static constexpr int kLongestSide = 640;
 
-    static bool takes(int width, int height) { return width <= kLargest && height <= kLargest; }
+    static bool takes(int width, int height) {
+        return width <= kLongestSide && height <= kLongestSide &&
+               std::int64_t(width) * height <= std::int64_t(kLargestSquare) * kLargestSquare;
+    }
     // Copies `picture` onto the page being filled (a new one when it is full or belongs to an
     // earlier screen). Null, with the reason, when there is no renderer or it refuses a page.
     static std::shared_ptr<AtlasPage> place(SDL_Surface* picture, SDL_Rect& at, std::string& problem);
     // Pictures decoded from now on go on new pages.
     static void startScreen();
+    // Frees what pages outgrew. The renderer calls it once a frame's draws are done: those
+    // may still have used the smaller texture.
+    static void dropOutgrown();
     // How many pixels (rims included) of pictures are waiting to be placed, when that is known:
     // a new page is made no taller than they need, so a screen of few small pictures does not
     // hold a whole page of memory. Unknown (0), a new page has the full height.
@@ -46,14 +58,22 @@ public:
 private:
     AtlasPage(SDL_Texture* handle, int height, unsigned long long rendererGeneration, unsigned screen);
     static int heightFor(int pictureHeight);
-    // Finds room for w x h at the end of the current row or in a new one.
+    // Finds room for w x h as low on the page as it goes (the leftmost of equals).
     bool reserve(int w, int h, SDL_Rect& at);
+    // Moves the page to a texture twice as tall, with what it holds copied to the top.
+    bool grow(SDL_Renderer* renderer);
+
+    // The page's filled outline seen from below: spans of columns and the row each is
+    // filled up to, left to right, covering the whole width.
+    struct Span {
+        int x, width, top;
+    };
 
     SDL_Texture* handle_;
     int height_;
     unsigned long long rendererGeneration_;
     unsigned screen_;
-    int rowX_ = 0, rowY_ = 0, rowHeight_ = 0;
+    std::vector<Span> outline_{{0, kWidth, 0}};
 };
 
 } // namespace engine::render

@@ -3,6 +3,7 @@
 #include "engine/Director.hpp"
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"
+#include "render/AtlasPage.hpp"
 #include "render/RenderQueue.hpp"
 
 #include <SDL.h>
@@ -14,6 +15,7 @@ namespace engine::render {
 namespace {
 
 SDL_Renderer* gRenderer = nullptr;
+bool gSharesPages = false;
 unsigned long long gGeneration = 1;
 std::uint64_t gDecoded = 0;
 
@@ -58,10 +60,13 @@ int drawTree(Node* root, const Affine& view, Size pixels) {
 
 } // namespace
 
-void setRenderer(SDL_Renderer* renderer) {
+void setRenderer(SDL_Renderer* renderer, AtlasPages pages) {
     if (renderer != gRenderer) ++gGeneration;
     gRenderer = renderer;
+    gSharesPages = renderer && (pages == AtlasPages::Always || canFilter(renderer));
 }
+
+bool sharesPages() { return gSharesPages; }
 
 unsigned long long rendererGeneration() { return gGeneration; }
 
@@ -88,6 +93,7 @@ int drawFrame(Director& director, bool withOverlay) {
         SDL_RenderFillRect(gRenderer, nullptr);
         ++calls;
     }
+    AtlasPage::dropOutgrown();
     return calls;
 }
 

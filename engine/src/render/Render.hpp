@@ -10,10 +10,17 @@ class Director;
 
 namespace engine::render {
 
+// Where small pictures share atlas pages. They pay where a draw call costs; SDL's software
+// renderer (headless pictures, a window without a GPU) draws every quad on its own whatever
+// the calls, and would only pay for the pages' spare room. `Always` tests the pages there.
+enum class AtlasPages { WhereTheyPay, Always };
+
 // The platform makes the SDL renderer (on the window, or a software one on a surface) and
 // installs it here; null uninstalls it. Uninstall before destroying the renderer.
-void setRenderer(SDL_Renderer* renderer);
+void setRenderer(SDL_Renderer* renderer, AtlasPages pages = AtlasPages::WhereTheyPay);
 SDL_Renderer* renderer();
+// Whether small pictures go on atlas pages on the installed renderer.
+bool sharesPages();
 // Goes up whenever another renderer (or none) is installed; textures compare it to know
 // whether their handle still belongs to the renderer in use.
 unsigned long long rendererGeneration();

@@ -30,8 +30,34 @@ bool Texture::isDecoded() const {
     return failed_ || (handle_ && generation_ == render::rendererGeneration()) || (page_ && page_->isLive());
 }
 
-void Texture::leaveOldPage() {
-    if (page_ && !page_->isOfThisScreen()) page_.reset();
+void Texture::leaveOldPage() const {
+    if (!isOnOldPage()) return;
+    page_.reset();
+    if (hasPlaceAhead()) {
+        page_ = nextPage_;
+        pageX_ = nextX_;
+        pageY_ = nextY_;
+    }
+    nextPage_.reset();
+}
+
+bool Texture::isOnOldPage() const { return page_ && page_->isLive() && !page_->isOfThisScreen(); }
+
+bool Texture::hasPlaceAhead() const { return nextPage_ && nextPage_->isLive() && nextPage_->isOfThisScreen(); }
+
+void Texture::placeAhead() const {
+    if (!isOnOldPage() || hasPlaceAhead() || path_.empty()) return;
+    auto decoded = render::PictureDecoder::shared().take(this, path_);
+    askedAhead_ = false;
+    // Without it, it is decoded again when it leaves the old page.
+    if (!decoded.surface) return;
+    render::countDecoded(std::uint64_t(decoded.surface->w) * std::uint64_t(decoded.surface->h) * 4);
+    SDL_Rect at{};
+    std::string problem;
+    nextPage_ = render::AtlasPage::place(decoded.surface, at, problem);
+    nextX_ = at.x;
+    nextY_ = at.y;
+    SDL_FreeSurface(decoded.surface);
 }
 
 void Texture::decodeAhead() const {
@@ -70,7 +96,7 @@ TextureArea Texture::drawArea() const {
     }
     render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
     opaque_ = render::isOpaque(surface);
-    if (render::AtlasPage::takes(surface->w, surface->h)) {
+    if (render::sharesPages() && render::AtlasPage::takes(surface->w, surface->h)) {
         SDL_Rect at{};
         page_ = render::AtlasPage::place(surface, at, problem);
         pageX_ = at.x;
@@ -115,8 +141,17 @@ TexturePtr TextureCache::load(const std::string& file) {
     return texture;
 }
 
+namespace {
+
+bool onlyTheCacheHolds(const TexturePtr& texture) { return texture.use_count() == 1; }
+
+} // namespace
+
 void TextureCache::removeAllTextures() {
+    for (auto& [file, texture] : textures_)
+        if (!onlyTheCacheHolds(texture)) forgotten_.push_back(std::move(texture));
     textures_.clear();
+    std::erase_if(forgotten_, onlyTheCacheHolds);
     missing_.clear();
     sweepAsked_ = false;
 }
@@ -130,10 +165,12 @@ void TextureCache::releaseForNewScreen() {
 void TextureCache::sweepIfAsked() {
     if (!sweepAsked_) return;
     sweepAsked_ = false;
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(textures_, [](const auto& entry) { return onlyTheCacheHolds(entry.second); });
+    std::erase_if(forgotten_, onlyTheCacheHolds);
     // What the new screen shares with the old one moves to the new screen's pages, so the old
     // pages are freed with the rest of the old screen.
     for (auto& [file, texture] : textures_) texture->leaveOldPage();
+    for (auto& texture : forgotten_) texture->leaveOldPage();
 #if defined(__GLIBC__)
     // The old screen's pixels were freed in large blocks; hand the pages back to the system
     // rather than keep them for pictures that may never come.
@@ -143,24 +180,27 @@ void TextureCache::sweepIfAsked() {
 
 namespace {
 
-// Pictures not decoded yet, in the order the tree draws them.
-void undecodedInDrawOrder(Node* node, std::vector<const Texture*>& out) {
+// Pictures not decoded yet, or still on an earlier screen's page, in the order the tree
+// draws them.
+void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out) {
     const auto& kids = node->children();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) undecodedInDrawOrder(kids[i], out);
-    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture() && !sprite->texture()->isDecoded())
-        out.push_back(sprite->texture().get());
-    for (; i < kids.size(); ++i) undecodedInDrawOrder(kids[i], out);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) toPlaceInDrawOrder(kids[i], out);
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture()) {
+        const Texture* texture = sprite->texture().get();
+        if (!texture->isDecoded() || texture->isOnOldPage()) out.push_back(texture);
+    }
+    for (; i < kids.size(); ++i) toPlaceInDrawOrder(kids[i], out);
 }
 
 } // namespace
 
-void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> shown) {
+void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> shown, bool earlierScreenDraws) {
     const std::uint64_t start = SDL_GetPerformanceCounter();
     const double budget = budgetMs * double(SDL_GetPerformanceFrequency()) / 1000.0;
     ahead_.clear();
     for (Node* root : shown)
-        if (root) undecodedInDrawOrder(root, ahead_);
+        if (root) toPlaceInDrawOrder(root, ahead_);
     for (const auto& [file, texture] : textures_) {
         // Only the cache holds it: it is about to be swept, not drawn.
         if (texture.use_count() > 1 && !texture->isDecoded()) ahead_.push_back(texture.get());
@@ -173,10 +213,16 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
     auto& decoder = render::PictureDecoder::shared();
     bool inOrder = true; // taken strictly in drawing order, which is the order on the pages
     for (const Texture* texture : ahead_) {
-        if (texture->isDecoded()) continue; // listed twice
+        // One the screens share is placed in drawing order like the rest, and drawn from
+        // there once the earlier screen no longer shows.
+        if (!earlierScreenDraws) texture->leaveOldPage();
+        const bool moving = texture->isOnOldPage();
+        if (moving ? texture->hasPlaceAhead() : texture->isDecoded()) continue; // listed twice
         texture->decodeAhead();
         inOrder = inOrder && double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(texture);
-        if (inOrder) texture->drawArea();
+        if (!inOrder) continue;
+        if (moving) texture->placeAhead();
+        else texture->drawArea();
     }
 }
 

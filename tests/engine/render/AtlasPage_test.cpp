@@ -1,6 +1,6 @@
 // Small pictures share atlas pages: a screen draws in a few calls, every picture still shows
-// only its own pixels (at its edges too, turned and stretched), and a new screen's pages
-// leave the old screen's behind.
+// only its own pixels (at its edges too, turned and stretched), pictures of mixed shapes
+// pack closely, and a new screen's pages leave the old screen's behind.
 
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
@@ -10,7 +10,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -23,6 +25,8 @@ class AtlasPageTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The software target would draw every picture from its own texture.
+        render::setRenderer(render::renderer(), render::AtlasPages::Always);
         layer = stage();
     }
     Sprite* show(const std::string& name, SDL_Color c, int side, Vec2 at, Node* parent = nullptr) {
@@ -81,7 +85,7 @@ TEST_F(AtlasPageTest, TurnedAndStretchedPicturesShowNoNeighbour) {
 }
 
 TEST_F(AtlasPageTest, LargePicturesKeepATextureOfTheirOwn) {
-    const int side = render::AtlasPage::kLargest;
+    const int side = render::AtlasPage::kLargestSquare;
     Sprite* small = show("small.png", {255, 0, 0, 255}, side, {200, 300});
     Sprite* large = show("large.png", {0, 0, 255, 255}, side + 1, {700, 300});
     EXPECT_EQ(render::drawFrame(director()), 2);
@@ -91,14 +95,47 @@ TEST_F(AtlasPageTest, LargePicturesKeepATextureOfTheirOwn) {
     EXPECT_TRUE(isRgb(pixel(700, 340), 0, 0, 255));
 }
 
-TEST_F(AtlasPageTest, APageFullOfPicturesGoesOnAnother) {
-    // Pictures of the largest side a page takes: more of them than one page holds.
-    const int side = render::AtlasPage::kLargest;
-    const int count = (render::AtlasPage::kWidth / (side + 2)) * (render::AtlasPage::kHeight / (side + 2)) + 2;
-    for (int i = 0; i < count; ++i) show("p" + std::to_string(i) + ".png", {Uint8(i * 7), 200, 100, 255}, side, {480, 320});
+TEST_F(AtlasPageTest, APageGrowsForPicturesThatComeLaterAndKeepsWhatItHeld) {
+    // Pictures of the largest square a page takes: a row of them fills a new page of
+    // unforeseen pictures, later ones make it grow, and more than its tallest holds go on another.
+    const int side = render::AtlasPage::kLargestSquare;
+    const int perRow = render::AtlasPage::kWidth / (side + 2);
+    const int rows = render::AtlasPage::kTallest / (side + 2);
+    std::vector<Sprite*> shown;
+    auto more = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int n = int(shown.size());
+            shown.push_back(show("p" + std::to_string(n) + ".png", {Uint8(n * 7), 200, 100, 255}, side, {480, 320}));
+        }
+    };
+    more(perRow);
+    EXPECT_EQ(render::drawFrame(director()), 1);
+    more(perRow * (rows - 1));
+    // The frame that grows the page drew its first pictures from the smaller texture.
+    render::drawFrame(director());
+    EXPECT_EQ(render::drawFrame(director()), 1);
+    // The first picture, moved to the grown page with the rest, shows its own colour alone.
+    for (std::size_t i = 1; i < shown.size(); ++i) shown[i]->setVisible(false);
+    render::drawFrame(director());
+    EXPECT_TRUE(isRgb(pixel(480, 320), 0, 200, 100));
+    for (Sprite* s : shown) s->setVisible(true);
+    more(2);
+    render::drawFrame(director());
     EXPECT_EQ(render::drawFrame(director()), 2);
     // The last one drawn is on top: its own colour shows.
-    EXPECT_TRUE(isRgb(pixel(480, 320), Uint8((count - 1) * 7), 200, 100));
+    EXPECT_TRUE(isRgb(pixel(480, 320), Uint8((shown.size() - 1) * 7), 200, 100));
+}
+
+TEST_F(AtlasPageTest, ATallPanelLeavesNoEmptyRowBesideIt) {
+    // A side panel and squares beside and under it: row by row, the squares would start a
+    // second page below the panel's height.
+    Sprite* panel = Sprite::create(enginetest::writePng(dir, "panel.png", 100, 640, {255, 0, 0, 255}));
+    panel->setPosition(60, 320);
+    layer->addChild(panel);
+    for (int i = 0; i < 30; ++i) show("s" + std::to_string(i) + ".png", {0, Uint8(100 + i), 0, 255}, 200, {600, 320});
+    EXPECT_EQ(render::drawFrame(director()), 1);
+    EXPECT_TRUE(isRgb(pixel(60, 320), 255, 0, 0));
+    EXPECT_TRUE(isRgb(pixel(600, 320), 0, 129, 0));
 }
 
 TEST_F(AtlasPageTest, WhatTheNextScreenSharesMovesToItsPages) {
@@ -128,6 +165,62 @@ TEST_F(AtlasPageTest, WhatTheNextScreenSharesMovesToItsPages) {
     EXPECT_TRUE(isRgb(pixel(100, 540), 255, 0, 0));
     EXPECT_TRUE(isRgb(pixel(500, 540), 0, 0, 255));
     EXPECT_TRUE(isRgb(pixel(300, 540), 0, 0, 0));
+}
+
+TEST_F(AtlasPageTest, PicturesTheNextScreenSharesMoveOnceTheOldScreenNoLongerShows) {
+    Sprite* shared = show("shared.png", {255, 0, 0, 255}, 50, {100, 100});
+    render::drawFrame(director());
+    auto& cache = director().textureCache();
+    cache.releaseForNewScreen();
+    auto* scene = Scene::create("Next");
+    auto* next = Layer::create();
+    scene->addChild(next);
+    Sprite* again = Sprite::create(shared->pictureFile());
+    again->setPosition(100, 100);
+    next->addChild(again);
+    Sprite* fresh = show("new.png", {0, 0, 255, 255}, 50, {500, 100}, next);
+    const Texture* texture = again->texture().get();
+    ASSERT_TRUE(texture->isOnOldPage());
+    // While the old screen still draws it, it is drawn from where it is, and placed on the
+    // new screen's page beside the new picture (the worker's pace is its own).
+    for (int i = 0; i < 2000 && !(texture->hasPlaceAhead() && fresh->texture()->isDecoded()); ++i) {
+        cache.decodeAhead(1000.0, {scene}, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(texture->isOnOldPage());
+    ASSERT_TRUE(texture->hasPlaceAhead());
+    const std::uint64_t decoded = render::decodedBytes();
+    // Then it is drawn from there, decoded no more.
+    cache.decodeAhead(1000.0, {scene}, false);
+    EXPECT_FALSE(texture->isOnOldPage());
+    EXPECT_EQ(texture->drawArea().handle, fresh->texture()->drawArea().handle);
+    EXPECT_EQ(render::decodedBytes(), decoded);
+    director().replaceScene(scene, 0.f);
+    frame();
+    EXPECT_EQ(render::drawFrame(director()), 1);
+    EXPECT_TRUE(isRgb(pixel(100, 540), 255, 0, 0));
+}
+
+TEST_F(AtlasPageTest, APictureTheCacheForgotStillLeavesTheOldScreensPage) {
+    // Kept on show across screens, as the host's buttons are.
+    auto* overlay = Layer::create();
+    director().setOverlay(overlay);
+    Sprite* kept = show("kept.png", {255, 0, 0, 255}, 50, {100, 100}, overlay);
+    render::drawFrame(director());
+    auto& cache = director().textureCache();
+    // As a capture does, so the next load of its file reads it again.
+    cache.removeAllTextures();
+    cache.releaseForNewScreen();
+    auto* scene = Scene::create("Next");
+    scene->addChild(Layer::create());
+    director().replaceScene(scene, 0.5f);
+    for (int i = 0; i < 20; ++i) {
+        frame();
+        render::drawFrame(director());
+    }
+    ASSERT_FALSE(director().isInTransition());
+    EXPECT_FALSE(kept->texture()->isOnOldPage());
+    EXPECT_TRUE(isRgb(pixel(100, 540), 255, 0, 0));
 }
 
 } // namespace
