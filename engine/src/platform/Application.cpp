@@ -27,6 +27,9 @@
 #include <SDL_image.h>
 
 #include <cerrno>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -202,6 +205,13 @@ void setApplication(const AppDescription& app) {
 const AppDescription& application() { return currentApp(); }
 
 int runApplication(int argc, char** argv, AppDelegate& delegate) {
+#if defined(__GLIBC__)
+    // Pictures come and go a screen at a time, in blocks of up to megabytes (pixels, the
+    // driver's copies of them). Have every large block mapped from the system and handed
+    // back when freed: glibc's adaptive threshold would keep them in the heap after the
+    // first screen, where the next screen's smaller blocks pin them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const std::string program = argc > 0 && argv[0] ? argv[0] : application().name;
     const auto line = platform::CommandLine::parse(argc, argv);
     if (!line.error.empty()) {
