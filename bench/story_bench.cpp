@@ -7,7 +7,9 @@
 // Each figure comes from the game's own --stats trace events and from the child's rusage.
 //
 //   story_bench [--rounds N] [--headless-only] [--script FILE]
-// FILE is any play-through script of the runner (the breakup's by default).
+// FILE is any play-through script of the runner (the breakup's by default);
+// tests/game/wholestory/scripts/whole_story.script plays the whole story. In the window each
+// screen's most draw calls in a frame are listed too (at most 12).
 
 #include <fcntl.h>
 #include <jansson.h>
@@ -57,14 +59,21 @@ std::string readFile(const fs::path& path) {
 
 std::string gScript = HEARTMEND_STORY_SCRIPT;
 
-// The script without its screenshots. In the window the desktop host shows a sample
-// interstitial on the selection board for four seconds, which takes the touches meant for it.
+// The script without its screenshots. In the window the desktop host is real: it shows a
+// sample interstitial on the selection board for four seconds, which takes the touches meant
+// for it, and plays its sample video to the end before it answers a video itself (the
+// script's stand-in answer would find the video still over the screen).
 std::string storyScript(bool window) {
     std::istringstream in(readFile(gScript));
     std::string out;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("screenshot", 0) == 0) continue;
-        if (window && line.rfind("downnode board", 0) == 0) out += "wait 4\n";
+        if (window && (line.rfind("downnode board", 0) == 0 || line.rfind("tapnode board", 0) == 0))
+            out += "wait 4\n";
+        if (window && line.rfind("bridge ", 0) == 0 && line.find("\"returnFromUnity\"") != std::string::npos) {
+            out += "wait 5.5\n";
+            continue;
+        }
         out += line + "\n";
     }
     return out;
@@ -131,6 +140,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (std::ifstream probe(gScript); !probe || probe.peek() == std::ifstream::traits_type::eof()) {
+        std::fprintf(stderr, "can't read the script '%s', or it is empty\n", gScript.c_str());
+        return 2;
+    }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path dir = fs::temp_directory_path() / ("story_bench_" + std::to_string(getpid()));
@@ -170,11 +183,14 @@ int main(int argc, char** argv) {
             std::printf("window: %.1f s of game in %.1f s\n", run.gameSeconds, run.wallSeconds);
             std::printf("%-26s %12s %12s %11s\n", "screen", "switch ms", "worst ms", "draw calls");
             double longest = 0;
+            int mostCalls = 0;
             for (const auto& s : run.screens) {
                 std::printf("%-26s %12.2f %12.2f %11d\n", s.name.c_str(), s.switchMs, s.worstMs, s.drawCalls);
                 longest = std::max(longest, s.switchMs);
+                mostCalls = std::max(mostCalls, s.drawCalls);
             }
             std::printf("window: longest switch frame %.2f ms (target <= 33 ms)\n", longest);
+            std::printf("window: at most %d draw calls in a frame (target <= 12)\n", mostCalls);
             std::printf("window: peak RSS %.1f MB (target <= 110 MB)\n", double(run.peakKb) / 1024.0);
         }
     }
