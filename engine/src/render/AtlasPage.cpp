@@ -29,6 +29,11 @@ std::vector<std::pair<SDL_Texture*, unsigned long long>>& outgrown() {
     return textures;
 }
 
+// Page heights go in steps of this many rows: closer to what a screen needs than powers of two.
+constexpr int kRowStep = 128;
+
+int roundedUp(int rows) { return (rows + kRowStep - 1) / kRowStep * kRowStep; }
+
 int tallestOn(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (!SDL_RenderTargetSupported(renderer) || SDL_GetRendererInfo(renderer, &info) != 0) return AtlasPage::kHeight;
@@ -76,16 +81,10 @@ void AtlasPage::expect(std::uint64_t pixels) { expected() = pixels; }
 
 int AtlasPage::heightFor(int pictureHeight) {
     // Unforeseen pictures: a small page, which grows if more come.
-    if (expected() == 0) {
-        int height = 256;
-        while (height < kHeight && height < pictureHeight) height *= 2;
-        return height;
-    }
-    // Rows are filled unevenly: allow for a third more than the pixels, and the tallest row.
-    const std::uint64_t rows = expected() * 4 / 3 / std::uint64_t(kWidth) + std::uint64_t(pictureHeight);
-    int height = 64;
-    while (height < kHeight && std::uint64_t(height) < rows) height *= 2;
-    return height;
+    std::uint64_t rows = std::uint64_t(std::max(pictureHeight, 256));
+    // Pictures of mixed shapes leave gaps: allow for a quarter more than their pixels.
+    if (expected() != 0) rows = std::max(rows, expected() * 5 / 4 / std::uint64_t(kWidth));
+    return std::min(kHeight, roundedUp(int(std::min<std::uint64_t>(rows, kHeight))));
 }
 
 void AtlasPage::startScreen() {
@@ -100,8 +99,9 @@ void AtlasPage::dropOutgrown() {
 }
 
 bool AtlasPage::grow(SDL_Renderer* r) {
-    if (height_ * 2 > tallestOn(r)) return false;
-    SDL_Texture* taller = SDL_CreateTexture(r, kFormat, SDL_TEXTUREACCESS_TARGET, kWidth, height_ * 2);
+    const int height = std::min(tallestOn(r), roundedUp(height_ + height_ / 2));
+    if (height <= height_) return false;
+    SDL_Texture* taller = SDL_CreateTexture(r, kFormat, SDL_TEXTUREACCESS_TARGET, kWidth, height);
     if (!taller) return false;
     // An exact copy: no blending, no filtering.
     SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_NONE);
@@ -116,7 +116,7 @@ bool AtlasPage::grow(SDL_Renderer* r) {
     }
     outgrown().emplace_back(handle_, rendererGeneration_);
     handle_ = taller;
-    height_ *= 2;
+    height_ = height;
     return true;
 }
 

@@ -16,9 +16,11 @@ namespace engine::render {
 // starts pages of its own, so the old screen's pages go with the old screen's pictures.
 class AtlasPage {
 public:
-    // Powers of two, so a picture's edges fall exactly on texture coordinates. A page starts
-    // as tall as its screen's pictures are expected to need and grows (up to kTallest, where
-    // the renderer allows) for pictures that come later: a dress picked, a popup opened.
+    // The width a power of two, so a picture's sides fall exactly on texture coordinates
+    // (off by a hundred-thousandth of a row at most down the page, which no sampling shows).
+    // A page starts as tall as its screen's pictures are expected to need and grows by half
+    // (up to kTallest, where the renderer allows) for pictures that come later: a dress
+    // picked, a popup opened.
     static constexpr int kWidth = 2048, kHeight = 1024, kTallest = 2048;
     // Larger pictures (backdrops, boards) keep a texture of their own: a few would fill a page.
     // Measured by area, so that narrow panels and bars (a screen's side bar is some 120 x 500)
@@ -60,7 +62,7 @@ private:
     static int heightFor(int pictureHeight);
     // Finds room for w x h as low on the page as it goes (the leftmost of equals).
     bool reserve(int w, int h, SDL_Rect& at);
-    // Moves the page to a texture twice as tall, with what it holds copied to the top.
+    // Moves the page to a texture half as tall again, with what it holds copied to the top.
     bool grow(SDL_Renderer* renderer);
 
     // The page's filled outline seen from below: spans of columns and the row each is

@@ -23,7 +23,7 @@ bool isOneToOne(const SDL_Vertex (&quad)[4], const Texture& texture, float uSpan
 }
 
 // A coordinate across the picture (0..1) as one across the texture it is drawn from. The
-// ends land exactly on the picture's edges: the page sides are powers of two.
+// ends land on the picture's edges as the texture has them, not a rounding away.
 bool isWhole(const Rect& uv) { return uv.minX() == 0.f && uv.minY() == 0.f && uv.maxX() == 1.f && uv.maxY() == 1.f; }
 
 float onArea(float from, float to, float t) { return t == 0.f ? from : t == 1.f ? to : from + (to - from) * t; }

@@ -127,13 +127,16 @@ TEST_F(AtlasPageTest, APageGrowsForPicturesThatComeLaterAndKeepsWhatItHeld) {
 }
 
 TEST_F(AtlasPageTest, ATallPanelLeavesNoEmptyRowBesideIt) {
-    // A side panel and squares beside and under it: row by row, the squares would start a
-    // second page below the panel's height.
+    // A side panel and squares beside and under it. Row by row the squares would start below
+    // the panel's height: 1,248 rows; beside it, four rows of squares take 808.
     Sprite* panel = Sprite::create(enginetest::writePng(dir, "panel.png", 100, 640, {255, 0, 0, 255}));
     panel->setPosition(60, 320);
     layer->addChild(panel);
     for (int i = 0; i < 30; ++i) show("s" + std::to_string(i) + ".png", {0, Uint8(100 + i), 0, 255}, 200, {600, 320});
+    render::drawFrame(director());
     EXPECT_EQ(render::drawFrame(director()), 1);
+    const TextureArea area = panel->texture()->drawArea();
+    EXPECT_LT(640.f / (area.v1 - area.v0), 1200.f) << "rows of the page";
     EXPECT_TRUE(isRgb(pixel(60, 320), 255, 0, 0));
     EXPECT_TRUE(isRgb(pixel(600, 320), 0, 129, 0));
 }
