@@ -32,6 +32,9 @@ std::vector<std::pair<SDL_Texture*, unsigned long long>>& outgrown() {
 // Page heights go in steps of this many rows: closer to what a screen needs than powers of two.
 constexpr int kRowStep = 128;
 
+// Rows a screen's first page keeps for pictures that come later.
+constexpr std::uint64_t kRoomForLater = 384;
+
 int roundedUp(int rows) { return (rows + kRowStep - 1) / kRowStep * kRowStep; }
 
 int tallestOn(SDL_Renderer* renderer) {
@@ -82,8 +85,9 @@ void AtlasPage::expect(std::uint64_t pixels) { expected() = pixels; }
 int AtlasPage::heightFor(int pictureHeight) {
     // Unforeseen pictures: a small page, which grows if more come.
     std::uint64_t rows = std::uint64_t(std::max(pictureHeight, 256));
-    // Pictures of mixed shapes leave gaps: allow for a quarter more than their pixels.
-    if (expected() != 0) rows = std::max(rows, expected() * 5 / 4 / std::uint64_t(kWidth));
+    // Pictures of mixed shapes leave gaps: allow for a quarter more than their pixels, and
+    // room for some that come later (a popup), as growing a page costs a frame some time.
+    if (expected() != 0) rows = std::max(rows, expected() * 5 / 4 / std::uint64_t(kWidth) + kRoomForLater);
     return std::min(kHeight, roundedUp(int(std::min<std::uint64_t>(rows, kHeight))));
 }
 
