@@ -36,6 +36,18 @@ protected:
         return s;
     }
     SDL_Color pixel(int x, int y) const { return target.pixel(x, y); }
+    // As a screen's set-up does: the next screen is built while the old one still shows,
+    // and shows `shared`'s picture where it stands.
+    Layer* nextScreen(Scene*& scene, Sprite*& again, const Sprite* shared) {
+        director().textureCache().releaseForNewScreen();
+        scene = Scene::create("Next");
+        auto* next = Layer::create();
+        scene->addChild(next);
+        again = Sprite::create(shared->pictureFile());
+        again->setPosition(shared->position());
+        next->addChild(again);
+        return next;
+    }
 
     enginetest::TempDir dir;
     enginetest::SoftwareTarget target;
@@ -147,13 +159,9 @@ TEST_F(AtlasPageTest, WhatTheNextScreenSharesMovesToItsPages) {
     render::drawFrame(director());
     const std::uint64_t before = render::decodedBytes();
 
-    director().textureCache().releaseForNewScreen();
-    auto* scene = Scene::create("Next");
-    auto* next = Layer::create();
-    scene->addChild(next);
-    Sprite* again = Sprite::create(shared->pictureFile());
-    again->setPosition(100, 100);
-    next->addChild(again);
+    Scene* scene = nullptr;
+    Sprite* again = nullptr;
+    Layer* next = nextScreen(scene, again, shared);
     show("new.png", {0, 0, 255, 255}, 50, {500, 100}, next);
     director().replaceScene(scene, 0.5f);
     for (int i = 0; i < 20; ++i) {
@@ -174,13 +182,9 @@ TEST_F(AtlasPageTest, PicturesTheNextScreenSharesMoveOnceTheOldScreenNoLongerSho
     Sprite* shared = show("shared.png", {255, 0, 0, 255}, 50, {100, 100});
     render::drawFrame(director());
     auto& cache = director().textureCache();
-    cache.releaseForNewScreen();
-    auto* scene = Scene::create("Next");
-    auto* next = Layer::create();
-    scene->addChild(next);
-    Sprite* again = Sprite::create(shared->pictureFile());
-    again->setPosition(100, 100);
-    next->addChild(again);
+    Scene* scene = nullptr;
+    Sprite* again = nullptr;
+    Layer* next = nextScreen(scene, again, shared);
     Sprite* fresh = show("new.png", {0, 0, 255, 255}, 50, {500, 100}, next);
     const Texture* texture = again->texture().get();
     ASSERT_TRUE(texture->isOnOldPage());
