@@ -9,7 +9,8 @@
 //   story_bench [--rounds N] [--headless-only] [--script FILE]
 // FILE is any play-through script of the runner (the breakup's by default);
 // tests/game/wholestory/scripts/whole_story.script plays the whole story. In the window each
-// screen's most draw calls in a frame are listed too (at most 12).
+// screen's most draw calls in a frame are listed too (at most 12). SDL_RENDER_DRIVER=software
+// measures the window drawn by SDL's software renderer, without the GL driver.
 
 #include <fcntl.h>
 #include <jansson.h>
@@ -180,7 +181,9 @@ int main(int argc, char** argv) {
             failed(dir, "window");
             status = 1;
         } else {
-            std::printf("window: %.1f s of game in %.1f s\n", run.gameSeconds, run.wallSeconds);
+            const char* driver = std::getenv("SDL_RENDER_DRIVER");
+            std::printf("window: %.1f s of game in %.1f s, drawn by %s\n", run.gameSeconds, run.wallSeconds,
+                        driver && *driver ? driver : "the first renderer SDL offers (GL where there is one)");
             std::printf("%-26s %12s %12s %11s\n", "screen", "switch ms", "worst ms", "draw calls");
             double longest = 0;
             int mostCalls = 0;

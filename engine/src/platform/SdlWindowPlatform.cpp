@@ -44,6 +44,13 @@ void pinLoadedLibraries() {}
 // rather than racing through the missed frames.
 constexpr double kMaxLagSeconds = 0.25;
 
+// SDL shows a software renderer's frames through a GL renderer where it can, which loads the
+// whole GL driver (95 MB with Mesa's software rasteriser, before a single picture) to show
+// what the window system shows directly. A setting of the player's own still wins.
+void presentSoftwareFramesDirectly() {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 } // namespace
 
 // Under LeakSanitizer: the system's D-Bus and GL driver libraries that SDL loads for a window
@@ -70,6 +77,8 @@ bool SdlWindowPlatform::open(Size frame) {
         return false;
     }
     videoStarted_ = true;
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && SDL_strcasecmp(driver, "software") == 0)
+        presentSoftwareFramesDirectly();
     window_ = SDL_CreateWindow(application().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                int(frame.width), int(frame.height), SDL_WINDOW_RESIZABLE);
     if (!window_) {
@@ -77,7 +86,10 @@ bool SdlWindowPlatform::open(Size frame) {
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        presentSoftwareFramesDirectly();
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         logError("can't draw in the window: %s", SDL_GetError());
         return false;

@@ -12,7 +12,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -360,6 +363,41 @@ TEST_F(WindowTest, FullScreenAndBackGiveTheWindowItsViewBack) {
     // The whole design area shows again, corner to corner, and nothing beyond it.
     for (auto [x, y] : {std::pair{1, 1}, std::pair{638, 1}, std::pair{1, 398}, std::pair{638, 398}})
         EXPECT_TRUE(isRgb(pixel(x, y), 255, 0, 0)) << x << "," << y;
+}
+
+// Whether any part of the GL driver is loaded into this process.
+bool glLoaded() {
+    return dl_iterate_phdr(
+               [](dl_phdr_info* info, size_t, void*) {
+                   const char* name = info->dlpi_name ? info->dlpi_name : "";
+                   return int(std::strstr(name, "libGL") || std::strstr(name, "_dri.so"));
+               },
+               nullptr) != 0;
+}
+
+// Asked for SDL's software renderer, the window draws with it alone. SDL would otherwise
+// present its frames through a GL renderer, loading the whole GL driver to do it.
+class WindowSoftwareTest : public WindowTest {
+protected:
+    void SetUp() override {
+        if (glLoaded()) GTEST_SKIP() << "an earlier test in this process loaded GL";
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+};
+
+TEST_F(WindowSoftwareTest, DrawsWithoutTheGlDriver) {
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(platform->renderer(), &info), 0) << SDL_GetError();
+    EXPECT_STREQ(info.name, "software");
+    sprite(enginetest::writePng(dir, "red.png", 960, 640, {255, 0, 0, 255}), {480, 320});
+    loop->runFrame();
+    EXPECT_TRUE(isRgb(pixel(kWidth / 2, kHeight / 2), 255, 0, 0));
+    EXPECT_FALSE(glLoaded());
 }
 
 } // namespace
