@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, when any is missing.
 # Usage: scripts/deps.sh [build|test|tools|web|browser]...
+#        scripts/deps.sh --list GROUP...   (prints the groups' packages, installs nothing)
 set -euo pipefail
+list=0
+if [ "${1:-}" = "--list" ]; then list=1; shift; fi
 
 build=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libjansson-dev
        libsqlite3-dev libpugixml-dev libpng-dev zlib1g-dev openjdk-17-jdk-headless xdg-utils)
@@ -9,7 +12,7 @@ test=(clang clang-tidy libclang-rt-14-dev googletest libgtest-dev libbenchmark-d
 # The browser build (scripts/web-deps.sh builds its libraries from these sources' packages).
 web=(emscripten node-acorn dpkg-dev tcl make cmake python3)
 browser=(chromium python3-websocket)
-tools=(python3 librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame imagemagick fonts-dejavu-core)
+tools=(python3 librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame imagemagick fonts-dejavu-core fonts-dejavu-extra)
 
 want=()
 for group in "$@"; do
@@ -22,6 +25,8 @@ for group in "$@"; do
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
+
+if [ "$list" = 1 ]; then printf '%s\n' "${want[@]}"; exit 0; fi
 
 missing=()
 for pkg in "${want[@]}"; do

@@ -46,8 +46,12 @@ def voice(line, speaker=GIRL, gain=-1.5):
 
     def render(wav, work):
         raw = wav + ".raw.wav"
-        run(["espeak-ng", "-v", name, "-s", str(speed), "-p", str(pitch), "-a", "160",
-             "-w", raw, line])
+        # Through the standard output: espeak-ng's own file writer gives other samples from
+        # one machine (one home folder) to the next.
+        samples = run(["espeak-ng", "-v", name, "-s", str(speed), "-p", str(pitch), "-a", "160",
+                       "--stdout", line])
+        with open(raw, "wb") as f:
+            f.write(samples)
         sox(raw, "-r", RATE, "-c", 1, wav, "highpass", 90, "treble", 2, "reverb", 12, 50, 30,
             "silence", 1, 0.02, "0.5%", "reverse", "silence", 1, 0.02, "0.5%", "reverse",
             "pad", 0.05, 0.1, "gain", "-n", gain)

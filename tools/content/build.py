@@ -17,12 +17,76 @@ class BuildError(Exception):
     pass
 
 
+# The only fonts a picture may use: the DejaVu families scripts/deps.sh installs. A face found
+# anywhere else on a machine (a user's fonts, another package's) would change the pixels.
+FONT_DIRS = ("/usr/share/fonts/truetype/dejavu",)
+FONT_FILES = ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+              "DejaVuSans-BoldOblique.ttf")
+FONTS_CONF = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+%s  <cachedir>%s</cachedir>
+  <config></config>
+</fontconfig>
+"""
+
+
+def _sealed_env(home):
+    """An environment that no state of this machine reaches: an empty home and config folders
+    of the run's own, no audio server, one locale, fontconfig limited to FONT_DIRS."""
+    for sub in ("config", "cache", "data", "runtime"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    os.chmod(os.path.join(home, "runtime"), 0o700)
+    conf = os.path.join(home, "fonts.conf")
+    with open(conf, "w", encoding="utf-8") as f:
+        f.write(FONTS_CONF % ("".join("  <dir>%s</dir>\n" % d for d in FONT_DIRS),
+                              os.path.join(home, "cache", "fontconfig")))
+    return {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": home,
+        "XDG_CONFIG_HOME": os.path.join(home, "config"),
+        "XDG_CACHE_HOME": os.path.join(home, "cache"),
+        "XDG_DATA_HOME": os.path.join(home, "data"),
+        "XDG_RUNTIME_DIR": os.path.join(home, "runtime"),
+        "FONTCONFIG_FILE": conf,
+        "PULSE_SERVER": "unix:" + os.path.join(home, "no-audio-server"),
+        "LC_ALL": "C.UTF-8",
+        "TZ": "UTC",
+        "SOURCE_DATE_EPOCH": "0",
+    }
+
+
 def run(cmd, **kw):
-    """Runs a tool; a failure stops the build with the tool's own message."""
-    done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw)
+    """Runs a tool in a sealed environment of its own (see _sealed_env); a failure stops the
+    build with the tool's own message. Returns what the tool wrote to its standard output."""
+    with tempfile.TemporaryDirectory(prefix="heartmend-tool-") as home:
+        done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              env=_sealed_env(home), stdin=subprocess.DEVNULL, **kw)
     if done.returncode != 0:
         raise BuildError("%s failed:\n%s" % (" ".join(cmd[:3]), done.stderr.decode(errors="replace")))
     return done.stdout
+
+
+def tool_version(tool):
+    """The first line a tool prints of its version, for naming it beside a differing file."""
+    try:
+        done = subprocess.run([tool, "--version"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              stdin=subprocess.DEVNULL, timeout=20)
+    except (OSError, subprocess.TimeoutExpired):
+        return tool + " (not found)"
+    lines = [ln.strip() for ln in done.stdout.decode(errors="replace").splitlines() if ln.strip()]
+    return lines[0] if lines else tool
+
+
+def package_versions(packages):
+    """'name version' of Debian packages (fonts are packages, not tools with a version flag)."""
+    out = []
+    for pkg in packages:
+        done = subprocess.run(["dpkg-query", "-W", "-f=${Version}", pkg], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        out.append("%s %s" % (pkg, done.stdout.decode().strip() if done.returncode == 0
+                              else "(not installed)"))
+    return out
 
 
 class Build:
@@ -31,6 +95,7 @@ class Build:
         self.made = {}          # relative path -> kind
         self.scenes = {}        # relative path -> scene document (for checks)
         self.pictures = {}      # relative path -> (width, height)
+        self.tools = {}         # relative path -> the outside tools that made it
         self.work = tempfile.mkdtemp(prefix="heartmend-content-")
         self.pool = concurrent.futures.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 4)
         self.pending = []
@@ -67,6 +132,7 @@ class Build:
         """Rasterises `svg` (a look.Svg) to the PNG `rel` (RGBA, the Svg's pixel size)."""
         full = self._claim(rel, "picture")
         self.pictures[rel] = (svg.width, svg.height)
+        self.tools[rel] = ("rsvg-convert", "fonts")
         source = os.path.join(self.work, rel.replace("/", "__") + ".svg")
         self._write(source, svg.render())
         self.pending.append(self.pool.submit(
@@ -90,6 +156,8 @@ class Build:
         """`render(wav_path, work_dir)` makes a WAV; it is then encoded to the MP3 `rel`."""
         full = self._claim(rel, "sound")
         from . import audio
+        self.tools[rel] = (("espeak-ng",) if getattr(render, "kind", "") == "voice" else ()) + \
+            ("sox", "lame")
         self.pending.append(self.pool.submit(audio.finish, render, full, self.work, rel))
         return rel
 

@@ -45,7 +45,7 @@ HAIR_BLACK = "#3a2a35"
 LINE = 4.0                 # outline width of big shapes (buttons, props) at design size
 LINE_THIN = 3.0            # characters and small parts
 
-FONT = "DejaVu Sans"       # from fonts-dejavu-core; rsvg-convert finds it through fontconfig
+FONT = "DejaVu Sans"       # fonts-dejavu-core and -extra (its oblique faces); see build.FONT_DIRS
 
 
 def shade(colour, amount):
