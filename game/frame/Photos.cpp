@@ -1,5 +1,7 @@
 #include "frame/Photos.hpp"
 
+#include "engine/Application.hpp"
+#include "engine/Files.hpp"
 #include "engine/Log.hpp"
 
 #include <cerrno>
@@ -61,6 +63,7 @@ bool writeAll(int fd, const std::string& bytes) {
 } // namespace
 
 std::string picturesFolder() {
+    if (engine::isScriptedRun()) return engine::Files::instance().writablePath() + "Pictures";
     if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && *dir) return dir;
     const char* home = std::getenv("HOME");
     std::string base = home && *home ? home : ".";

@@ -6,6 +6,8 @@
 namespace photos {
 
 // $XDG_PICTURES_DIR, else the desktop's own setting in ~/.config/user-dirs.dirs, else ~/Pictures.
+// A run that a script or the random player plays keeps its photos in <data folder>/Pictures:
+// tests and benchmarks never fill the machine's own pictures folder.
 std::string picturesFolder();
 
 // Local time to the second, as in a photo's name.

@@ -33,6 +33,9 @@ int runApplication(int argc, char** argv, AppDelegate& delegate);
 
 // True while the game runs in a window (not headless, not before the platform is up).
 bool hasWindow();
+// True when a script or the random player plays this run, not a person: what the run writes
+// for a player (photos) then stays in its data folder.
+bool isScriptedRun();
 
 // Asks the platform to open a link (the system's URL handler in the window, a new tab in
 // the browser).

@@ -43,6 +43,7 @@ constexpr double kTimeEpsilon = 1e-9;
 
 // The platform of the run under way, for openURL; null outside runApplication.
 platform::Platform* gPlatform = nullptr;
+bool gScripted = false;
 
 std::function<void(const std::string&)>& linkFailureHandler() {
     static std::function<void(const std::string&)> handler;
@@ -166,6 +167,8 @@ int Session::loop(AppDelegate& delegate) {
     }
 #endif
     platform::FrameLoop frames(*platform_, delegate);
+    frames.setPaced(!options_.fast);
+    gScripted = !options_.script.empty() || options_.monkey.has_value();
     if (!options_.script.empty()) return runner::ScriptRunner(frames, options_.script, options_.until).run(script_.commands);
     if (options_.monkey)
         return runner::Monkey(frames, delegate.monkeyRules(), std::uint32_t(*options_.monkey), long(options_.events)).run();
@@ -238,6 +241,8 @@ int runApplication(int argc, char** argv, AppDelegate& delegate) {
 }
 
 bool hasWindow() { return gPlatform && gPlatform->drawsEveryFrame(); }
+
+bool isScriptedRun() { return gScripted; }
 
 void openURL(const std::string& url) {
     trace::event("url", {{"url", url}});

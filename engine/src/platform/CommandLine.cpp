@@ -96,6 +96,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
             o.verbose = true;
             continue;
         }
+        if (arg == "--fast") {
+            o.fast = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             o.help = true;
             continue;
@@ -131,6 +135,8 @@ std::string CommandLine::usage(const std::string& program) {
            "  --assets DIR        read the game's resources from DIR\n"
            "  --stats             report each screen's frame times, draw calls and decoded pictures\n"
            "                      (a 'stats' trace event and a log line; F3 toggles it in the window)\n"
+           "  --fast              in the window: draw and present every frame as soon as it can, not\n"
+           "                      at the frame rate (game time is frames, so a script plays the same)\n"
            "  --verbose           print the debug lines on the terminal too (the trace always has them)\n"
            "  --help              show this and exit\n"
            "Exit status: 0 the script or the game ended normally (or the game's own status), 2 a bad\n"

@@ -74,7 +74,7 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     countFrame(millisecondsSince(start));
     if (drawCalls >= 0) stats_.addDraw(drawCalls);
     showStats();
-    platform_.pace(dt);
+    if (paced_) platform_.pace(dt);
     return true;
 }
 

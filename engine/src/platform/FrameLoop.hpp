@@ -33,6 +33,8 @@ public:
     bool screenshot(const std::string& file);
     // The game's frame interval; a non-positive one counts as 1/60 s.
     static double interval();
+    // Unpaced, frames follow each other as fast as they are drawn (the game's clock is frames).
+    void setPaced(bool paced) { paced_ = paced; }
 
     Platform& platform() { return platform_; }
     AppDelegate& delegate() { return delegate_; }
@@ -49,6 +51,7 @@ private:
     InputQueue queue_;
     FrameStats stats_;
     double statsShownAt_ = -1.0; // game time of the last update of the window's line
+    bool paced_ = true;
 };
 
 } // namespace engine::platform

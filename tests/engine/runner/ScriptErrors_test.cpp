@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "can't read the script '/nonexistent/run.script'", {}},
         EndCase{"ScriptIsAFolder", "", {"--script", "DIR"}, 2, "': Is a directory", {}},
         EndCase{"BadUntil", "tap 10 20\n", {"--until", "soon"}, 2, "", {}},
-        EndCase{"UnknownOption", "tap 10 20\n", {"--fast"}, 2, "", {}},
+        EndCase{"UnknownOption", "tap 10 20\n", {"--faster"}, 2, "", {}},
         EndCase{"HelpRunsNothing", "tap 10 20\n", {"--help"}, 0, "", {}},
         // The engine could not start: no trace to write to.
         EndCase{"TraceUnwritable", "tap 10 20\n", {"--trace", "/nonexistent/trace.jsonl"}, 1, "", {}},

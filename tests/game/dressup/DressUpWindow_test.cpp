@@ -105,12 +105,11 @@ TEST(WindowDressUpPhoto, TheSavedFileIsTheCapturedLookWithoutTheControls) {
     std::string script = kPlay;
     for (std::size_t at; (at = script.find("SHOTS")) != std::string::npos;) script.replace(at, 5, dir.path());
     std::ofstream(dir.file("play.script")) << script;
-    const std::string pictures = dir.file("Pictures");
-    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-    const int status = enginetest::runProgram({HEARTMEND_BINARY, "--script", dir.file("play.script"), "--trace",
-                                               dir.file("trace.jsonl"), "--data-dir", dir.file("data")},
+    // A scripted run keeps its photos in its own data folder, whatever the machine's is.
+    const std::string pictures = dir.file("data/Pictures");
+    const int status = enginetest::runProgram({HEARTMEND_BINARY, "--fast", "--script", dir.file("play.script"),
+                                               "--trace", dir.file("trace.jsonl"), "--data-dir", dir.file("data")},
                                               dir.file("out.txt"));
-    ::unsetenv("XDG_PICTURES_DIR");
     ASSERT_EQ(status, 0) << enginetest::readFile(dir.file("out.txt"));
     const std::string trace = enginetest::readFile(dir.file("trace.jsonl"));
     ASSERT_NE(trace.find(R"("ev":"send","text":"{\"calling_method_name\":\"savePhoto\"}")"), std::string::npos) << trace;

@@ -45,13 +45,13 @@ std::string comparable(const std::string& trace) {
     return out;
 }
 
-TEST(Record, AWindowPlayReplaysHeadlessToTheSameTrace) {
+TEST(WindowRecord, APlayReplaysHeadlessToTheSameTrace) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     enginetest::TempDir dir;
     std::ofstream(dir.file("play.script")) << kWindowPlay;
     const std::string recording = dir.file("recorded.script");
     const int windowStatus = enginetest::runProgram(
-        {HEARTMEND_BINARY, "--script", dir.file("play.script"), "--record", recording, "--trace",
+        {HEARTMEND_BINARY, "--fast", "--script", dir.file("play.script"), "--record", recording, "--trace",
          dir.file("window.jsonl"), "--data-dir", dir.file("window")},
         dir.file("window.out"));
     ASSERT_EQ(windowStatus, 0) << enginetest::readFile(dir.file("window.out"));
