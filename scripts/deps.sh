@@ -6,9 +6,9 @@ set -euo pipefail
 list=0
 if [ "${1:-}" = "--list" ]; then list=1; shift; fi
 
-build=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libjansson-dev
+build=(cmake make g++ pkg-config dpkg-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libjansson-dev
        libsqlite3-dev libpugixml-dev libpng-dev zlib1g-dev openjdk-17-jdk-headless xdg-utils)
-test=(clang clang-tidy libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev xvfb xauth)
+test=(clang clang-tidy clang-format flake8 libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev xvfb xauth)
 # The browser build (scripts/web-deps.sh builds its libraries from these sources' packages).
 web=(emscripten node-acorn dpkg-dev tcl make cmake python3)
 browser=(chromium python3-websocket)

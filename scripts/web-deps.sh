@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build once, from Debian's own sources, with Debian's
-# emscripten, into build/web-deps (kept between runs; delete it to start over).
+# emscripten, into build/web-deps (kept between runs; delete it to start over). That folder is
+# a link to one kept per user ($HEARTMEND_WEB_DEPS, else ~/.cache/heartmend/web-deps), so a new
+# clone on the same machine builds them again only when this recipe has changed.
 # Usage: scripts/web-deps.sh [CACHE-DIR]   (prints nothing when everything is already built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
+if [ $# -eq 0 ] && [ ! -e build/web-deps ]; then
+  shared="${HEARTMEND_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/heartmend/web-deps}"
+  mkdir -p "$shared" build
+  ln -s "$shared" build/web-deps
+fi
 cache="${1:-$root/build/web-deps}"
 mkdir -p "$cache"
 cache="$(cd "$cache" && pwd)"

@@ -75,7 +75,7 @@ def tool_version(tool):
     except (OSError, subprocess.TimeoutExpired):
         return tool + " (not found)"
     lines = [ln.strip() for ln in done.stdout.decode(errors="replace").splitlines() if ln.strip()]
-    return lines[0] if lines else tool
+    return " ".join(lines[0].split("  Data at")[0].split()) if lines else tool
 
 
 def package_versions(packages):

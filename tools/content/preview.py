@@ -8,6 +8,7 @@ import os
 from . import look as L
 from .build import SEARCH_PATHS
 
+
 def _resolve(root, name):
     for candidate in [name] + ["%s/%s" % (p, name) for p in SEARCH_PATHS]:
         full = os.path.join(root, candidate)

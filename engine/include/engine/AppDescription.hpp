@@ -11,7 +11,8 @@ struct AppDescription {
     // the variable that points elsewhere (<NAME>_ASSETS).
     std::string name = "game";
     std::string windowTitle = "Game";
-    // The content folder of the build tree; used while it exists, so a built game runs in place.
+    // The content folder of the build tree: a built game that has no installed content beside
+    // it runs in place.
     std::string builtContent;
     // JNI path of the Java class whose static RecieveCppMessage(String) takes the game's
     // messages, e.g. "org/example/game/Bridge".

@@ -14,8 +14,8 @@ class Files {
 public:
     static Files& instance();
 
-    // Starts with the application's default root (<NAME>_ASSETS, else its built content
-    // while that exists, else <exe dir>/../share/<name>/assets) and default writable folder
+    // Starts with the application's default root (<NAME>_ASSETS, else the installed content
+    // <exe dir>/../share/<name>/assets where that exists, else its built content) and default writable folder
     // ($XDG_DATA_HOME/<name>/, else ~/.local/share/<name>/). Touches no disk.
     explicit Files(const AppDescription& app);
     Files() : Files(AppDescription{}) {}

@@ -62,8 +62,8 @@ std::string assetsVariable(const std::string& app) {
 
 std::string defaultRoot(const AppDescription& app) {
     if (std::string env = nonEmptyEnv(assetsVariable(app.name).c_str()); !env.empty()) return withoutTrailingSlash(env);
-    // An installed game no longer has the tree it was built in.
-    if (!app.builtContent.empty() && isDirectory(app.builtContent)) return withoutTrailingSlash(app.builtContent);
+    // An installed game reads the content installed with it, even where the tree it was built
+    // in is still there; a game run in the build tree has none beside it and reads the tree's.
     if (std::string installed = installedRoot(app.name); !installed.empty()) return installed;
     return withoutTrailingSlash(app.builtContent);
 }

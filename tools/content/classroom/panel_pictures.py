@@ -261,7 +261,6 @@ def brush():
 
 
 def palette_button():
-    svg = Svg(96, 96, (0, 0, 100, 100))
     pal = L.blob([(20, 50), (30, 24), (60, 18), (84, 36), (82, 62), (62, 66), (56, 80),
                   (32, 80)], L.CREAM, L.OUTLINE, 3.5)
     spots = "".join(L.circle(x, y, 7, c, L.OUTLINE, 2)

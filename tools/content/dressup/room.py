@@ -8,7 +8,7 @@ grid between GRID_OUT (where the file leaves it, off-screen right) and GRID_IN."
 from .. import look as L
 from ..breakup import rest as R
 from ..breakup.room import _walk as walk
-from ..screen import Screen, embed, node, pulse, sprite
+from ..screen import Screen, embed, node, sprite
 
 FOLDER = "DressUp"
 GIRL_FROM = (-170, 40)

@@ -73,7 +73,8 @@ def signer(build):
 def back(build, folder):
     """"HotelBack.csb": the wall, the carpet, the lamp over the table and the three
     characters (the musician hidden). Its timeline holds "lampAni", the lamp swinging."""
-    pic = lambda name, svg: build.picture("scenes/%s/%s.png" % (folder, name), svg)[len("scenes/"):]  # noqa: E731
+    def pic(name, svg):
+        return build.picture("scenes/%s/%s.png" % (folder, name), svg)[len("scenes/"):]
     wall_h = 640 - Y.FLOOR_Y + 20
     tree = S.root("HotelBack", [
         S.sprite("wall", pic("wall", P.wall()), (480, Y.FLOOR_Y - 20 + wall_h / 2.0)),

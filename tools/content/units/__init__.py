@@ -3,7 +3,7 @@ A new screen adds its module to UNITS (see docs/content.md)."""
 
 import importlib
 
-UNITS = ["frame", "particles", "sounds", "cast", "splash",
+UNITS = ["frame", "icon", "particles", "sounds", "cast", "splash",
          "navigation", "overlay", "selection", "levelup", "host", "breakup",
          "hotel", "photo", "dressup", "makeup", "classroom", "spa"]
 

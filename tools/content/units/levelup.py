@@ -6,7 +6,7 @@ from .. import cards as K
 from .. import look as L
 from .. import plist
 from ..look import Svg
-from ..screen import Screen, node, particle, sprite
+from ..screen import Screen, particle, sprite
 from . import frame
 from .particles import burst
 

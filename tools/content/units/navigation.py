@@ -7,9 +7,8 @@ from .. import characters as C
 from .. import figure as F
 from .. import look as L
 from .. import motion as M
-from .. import scene as S
 from ..look import Svg
-from ..screen import Screen, embed, node, sprite
+from ..screen import Screen, embed, sprite
 
 PLAY = (480, 270)
 MORE_FUN = (480, 92)

@@ -8,7 +8,7 @@ from .. import cards as K
 from .. import look as L
 from .. import motion as M
 from ..look import Svg
-from ..screen import Screen, embed, node, sprite
+from ..screen import Screen, embed, sprite
 
 # story order: name, board colour, where the board stands
 BOARDS = [("Dress Up", L.LILAC, (120, 420)), ("Break Up", L.SKY_DEEP, (360, 420)),
