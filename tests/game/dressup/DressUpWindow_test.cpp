@@ -107,9 +107,13 @@ TEST(WindowDressUpPhoto, TheSavedFileIsTheCapturedLookWithoutTheControls) {
     std::ofstream(dir.file("play.script")) << script;
     // A scripted run keeps its photos in its own data folder, whatever the machine's is.
     const std::string pictures = dir.file("data/Pictures");
+    const std::string machinePictures = dir.file("machine-pictures");
+    ::setenv("XDG_PICTURES_DIR", machinePictures.c_str(), 1);
     const int status = enginetest::runProgram({HEARTMEND_BINARY, "--fast", "--script", dir.file("play.script"),
                                                "--trace", dir.file("trace.jsonl"), "--data-dir", dir.file("data")},
                                               dir.file("out.txt"));
+    ::unsetenv("XDG_PICTURES_DIR");
+    EXPECT_FALSE(fs::exists(machinePictures)) << "a scripted run wrote into the machine's pictures folder";
     ASSERT_EQ(status, 0) << enginetest::readFile(dir.file("out.txt"));
     const std::string trace = enginetest::readFile(dir.file("trace.jsonl"));
     ASSERT_NE(trace.find(R"("ev":"send","text":"{\"calling_method_name\":\"savePhoto\"}")"), std::string::npos) << trace;
