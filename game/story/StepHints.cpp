@@ -13,8 +13,7 @@
 #include <vector>
 
 namespace {
-constexpr int kLightZ = 4;   // over the room, under the burst
-constexpr int kHandZ = 19;   // over everything but the banner strip
+constexpr int kHintsZ = 19; // over everything but the banner strip
 constexpr float kLightPicture = 128; // "hintTarget.png" is this wide
 constexpr float kLightMargin = 1.35f;
 constexpr float kLightSmallest = 96;
@@ -36,26 +35,29 @@ engine::ActionPtr pulse(float rest, float swell, double half) {
 
 void StepHints::attach(StoryScene* scene) {
     scene_ = scene;
-    auto light = [scene](int z) {
+    root_ = engine::Node::create();
+    scene->addChild(root_, kHintsZ);
+    auto light = [this] {
         auto* s = engine::Sprite::create("hintTarget.png");
         s->setVisible(false);
-        scene->addChild(s, z);
+        root_->addChild(s);
         return s;
     };
-    targetLight_ = light(kLightZ);
-    itemLight_ = light(kLightZ);
+    targetLight_ = light();
+    itemLight_ = light();
+    nextSparkle_ = engine::ParticleSystem::create("particles/tinyExp.plist");
+    root_->addChild(nextSparkle_);
+    nextSparkle_->stopSystem();
     hand_ = engine::Sprite::create("hintHand.png");
     hand_->setAnchorPoint({0.4f, 0.9f});
     hand_->setRotation(kHandTurn);
     hand_->setVisible(false);
-    scene->addChild(hand_, kHandZ);
-    nextSparkle_ = engine::ParticleSystem::create("particles/tinyExp.plist");
-    scene->addChild(nextSparkle_, kHandZ - 1);
-    nextSparkle_->stopSystem();
+    root_->addChild(hand_);
     scene->schedule([this](float dt) { tick(dt); }, 0, "stepHints");
 }
 
 void StepHints::wait(Gesture gesture, engine::Node* from, engine::Node* to, bool glow) {
+    if (inviting_ && from != next_) return;
     hideHand();
     idle_ = 0;
     gesture_ = gesture;
@@ -69,7 +71,7 @@ void StepHints::wait(Gesture gesture, engine::Node* from, engine::Node* to, bool
 }
 
 void StepHints::done(engine::Node* from) {
-    if (from != from_) return;
+    if (from != from_ || inviting_) return;
     hideHand();
     from_ = to_ = nullptr;
     glow_ = false;
@@ -136,7 +138,10 @@ bool StepHints::itemGlows() const { return itemLight_ && itemLight_->isVisible()
 
 // The hand waits for a free scene, an open touch gate and nothing in hand.
 void StepHints::tick(float dt) {
-    const bool waiting = from_ && !carried_ && !scene_->isBusy() && Animations::isSceneTouchEnable();
+    // Nothing shows over a dialog, or in a photo, that closes the touch gate.
+    const bool open = Animations::isSceneTouchEnable();
+    root_->setVisible(open);
+    const bool waiting = from_ && !carried_ && !scene_->isBusy() && open;
     if (!waiting) {
         idle_ = 0;
         hideHand();

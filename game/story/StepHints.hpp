@@ -29,6 +29,8 @@ public:
     void wait(Gesture gesture, engine::Node* from, engine::Node* to = nullptr, bool glow = false);
     // The step on `from` is done (or no longer offered): nothing waits until the next one.
     void done(engine::Node* from);
+    // Whatever waited is no longer offered (a flight on its way).
+    void clear() { done(from_); }
     // An item is in hand on its way to `target`, which lights up until it is put down.
     void carry(engine::Node* target);
     void putDown();
@@ -36,10 +38,13 @@ public:
     void touched();
 
     // The chapter is over: the next button pulses, sparkles and chimes once, and the hand
-    // points at it, until the scene leaves.
+    // points at it, until the scene leaves. Meanwhile the next button is the step that waits,
+    // whatever else the player still does.
     void inviteNext(engine::Sprite* next);
     void stopInvite();
 
+    // The node that holds every hint (hidden with the controls for a photo).
+    engine::Node* node() const { return root_; }
     // What is on show now.
     bool handShown() const;
     bool targetLit() const;
@@ -58,6 +63,7 @@ private:
 
     // Not owned: the scene graph owns the scene and the nodes below.
     StoryScene* scene_ = nullptr;
+    engine::Node* root_ = nullptr;
     engine::Sprite* hand_ = nullptr;
     engine::Sprite* targetLight_ = nullptr;
     engine::Sprite* itemLight_ = nullptr;

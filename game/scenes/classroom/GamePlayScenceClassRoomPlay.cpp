@@ -142,7 +142,10 @@ void GamePlayScenceClassRoom::loadHeart() {
 
     DragEntry& gridButton = heartTools.entry(2);
     gridButton.pick = "gridCome";
-    gridButton.step = [this] { run({{1, {}}}, Hold::Busy); };
+    gridButton.step = [this] {
+        stepHints().wait(StepHints::Gesture::Tap, colourGrid.style(0));
+        run({{1, {}}}, Hold::Busy);
+    };
 
     colourGrid.load(content::child(heartPanel.node, "colourGrid"), content::child(heartPanel.node, "donebtn"),
                     2 * kStylesPerPage, kStylesPerPage);
@@ -201,11 +204,15 @@ void GamePlayScenceClassRoom::pickStyle(int k) {
     run({{0, {cue::sound("sounds/seleapp1.mp3"), cue::call([this, k] {
                   if (heart) heart->setTexture(StyleGrid::picture("heartColor/", k));
               })}},
-         {0.5, {cue::randomSound(kExpressions), cue::call([this] { colourGrid.offerDone(); })}}},
+         {0.5, {cue::randomSound(kExpressions), cue::call([this] {
+                    colourGrid.offerDone();
+                    stepHints().wait(StepHints::Gesture::Tap, colourGrid.doneButton());
+                })}}},
         Hold::Busy);
 }
 
 void GamePlayScenceClassRoom::confirmStyle() {
+    stepHints().done(colourGrid.doneButton());
     run({{0, {cue::play(heartPanel.timeline, "GridOut")}},
          {1.5, {cue::burst()}},
          {3.5, {cue::fadeOut(heartPanel.node, kPanelFade)}},
