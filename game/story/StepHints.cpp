@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -35,24 +36,25 @@ engine::ActionPtr pulse(float rest, float swell, double half) {
 
 void StepHints::attach(StoryScene* scene) {
     scene_ = scene;
+    // Named for scripts and tests: "stepHints/litTarget" and so on.
     root_ = engine::Node::create();
-    scene->addChild(root_, kHintsZ);
-    auto light = [this] {
+    scene->addChild(root_, kHintsZ, "stepHints");
+    auto light = [this](std::string_view name) {
         auto* s = engine::Sprite::create("hintTarget.png");
         s->setVisible(false);
-        root_->addChild(s);
+        root_->addChild(s, 0, name);
         return s;
     };
-    targetLight_ = light();
-    itemLight_ = light();
+    targetLight_ = light("litTarget");
+    itemLight_ = light("litItem");
     nextSparkle_ = engine::ParticleSystem::create("particles/tinyExp.plist");
-    root_->addChild(nextSparkle_);
+    root_->addChild(nextSparkle_, 0, "nextSparkle");
     nextSparkle_->stopSystem();
     hand_ = engine::Sprite::create("hintHand.png");
     hand_->setAnchorPoint({0.4f, 0.9f});
     hand_->setRotation(kHandTurn);
     hand_->setVisible(false);
-    root_->addChild(hand_);
+    root_->addChild(hand_, 0, "hintHand");
     scene->schedule([this](float dt) { tick(dt); }, 0, "stepHints");
 }
 
