@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace {
-constexpr int kHintsZ = 19; // over everything but the banner strip
+constexpr int kHintsZ = 19;          // over everything but the banner strip
 constexpr float kLightPicture = 128; // "hintTarget.png" is this wide
 constexpr float kLightMargin = 1.35f;
 constexpr float kLightSmallest = 96;

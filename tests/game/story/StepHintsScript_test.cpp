@@ -68,14 +68,14 @@ protected:
 // The popcorn goes to her mouth: while the tub is in hand the mouth lights up, and the light
 // goes out with the tub put back.
 TEST_F(StepHintsScript, TheMouthLightsWhileThePopcornIsCarried) {
-    const std::vector<Dump> dumps = play(scriptUpTo("breakup", "drag /*/*/btn3 dummypopCorn 10"),
-                                          "dump stepHints/litTarget\n"
-                                          "downnode /*/*/btn3\n"
-                                          "move 560 250\n"
-                                          "dump stepHints/litTarget\n"
-                                          "dump /*/*/dummypopCorn\n"
-                                          "up 560 250\n"
-                                          "dump stepHints/litTarget\n");
+    const std::vector<Dump> dumps =
+        play(scriptUpTo("breakup", "drag /*/*/btn3 dummypopCorn 10"), "dump stepHints/litTarget\n"
+                                                                      "downnode /*/*/btn3\n"
+                                                                      "move 560 250\n"
+                                                                      "dump stepHints/litTarget\n"
+                                                                      "dump /*/*/dummypopCorn\n"
+                                                                      "up 560 250\n"
+                                                                      "dump stepHints/litTarget\n");
     ASSERT_EQ(dumps.size(), 4u);
     EXPECT_FALSE(dumps[0].visible) << "nothing is carried yet";
     EXPECT_TRUE(dumps[1].visible) << "the tub is in hand";
@@ -128,13 +128,20 @@ TEST_F(StepHintsScript, TheNextButtonPulsesAfterEachSilentChapterEnd) {
         SCOPED_TRACE(c.scene);
         const std::string next = c.next;
         const std::vector<Dump> dumps = play(scriptUpTo(c.scene, c.leaves), "wait 1\n"
-                                              "dump " + next + "\n"
-                                              "wait 0.4\n"
-                                              "dump " + next + "\n"
-                                              "wait 5\n"
-                                              "dump " + next + "\n"
-                                              "wait 0.4\n"
-                                              "dump " + next + "\n");
+                                                                            "dump " +
+                                                                                next +
+                                                                                "\n"
+                                                                                "wait 0.4\n"
+                                                                                "dump " +
+                                                                                next +
+                                                                                "\n"
+                                                                                "wait 5\n"
+                                                                                "dump " +
+                                                                                next +
+                                                                                "\n"
+                                                                                "wait 0.4\n"
+                                                                                "dump " +
+                                                                                next + "\n");
         ASSERT_EQ(dumps.size(), 4u);
         double smallest = dumps[0].scale_x, largest = dumps[0].scale_x;
         for (const Dump& d : dumps) {
@@ -152,9 +159,9 @@ TEST_F(StepHintsScript, TheNextButtonPulsesAfterEachSilentChapterEnd) {
 
 // The glasses button's done badge comes when she wears the glasses, not when its panel opens.
 TEST_F(StepHintsScript, ATaskButtonsBadgeComesWhenItsTaskIsDone) {
-    const std::vector<Dump> dumps = play(scriptUpTo("breakup", "downnode glassesMakingBg/item0"),
-                                          "dump /*/*/btn1/done\n"
-                                          "dump /*/*/btn0/done\n");
+    const std::vector<Dump> dumps =
+        play(scriptUpTo("breakup", "downnode glassesMakingBg/item0"), "dump /*/*/btn1/done\n"
+                                                                      "dump /*/*/btn0/done\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_FALSE(dumps[0].visible) << "the glasses are still to make";
     EXPECT_TRUE(dumps[1].visible) << "the bottles are filled";
