@@ -14,7 +14,7 @@ void requireFrame(std::vector<std::string>& names) {
                                "host/interstitial.png", "host/video.png", "host/close.png", "host/bar.png",
                                "host/barBack.png", "host/saved.png", "host/noLink.png",
                                // the story scenes' step hints
-                               "hintHand.png", "hintTarget.png", "sounds/chapter-done.mp3"});
+                               "hintHand.png", "hintTarget.png", "hintItem.png", "sounds/chapter-done.mp3"});
     for (int d = 0; d <= 9; ++d) names.push_back("host/digit" + std::to_string(d) + ".png");
     engine::content::require("loadingSc.csb", {"LoadingBar_0", "LoadingBar"});
 }

@@ -15,8 +15,8 @@
 
 namespace {
 constexpr int kHintsZ = 19;          // over everything but the banner strip
-constexpr float kLightPicture = 128; // "hintTarget.png" is this wide
-constexpr float kLightMargin = 1.35f;
+// A light's ring is four fifths of its picture: it rings the node's box with a little room.
+constexpr float kLightMargin = 1.45f;
 constexpr float kLightSmallest = 96;
 constexpr float kHandTurn = -25; // the fingertip leads, the wrist to the lower right
 constexpr float kHandPress = 0.85f;
@@ -39,14 +39,14 @@ void StepHints::attach(StoryScene* scene) {
     // Named for scripts and tests: "stepHints/litTarget" and so on.
     root_ = engine::Node::create();
     scene->addChild(root_, kHintsZ, "stepHints");
-    auto light = [this](std::string_view name) {
-        auto* s = engine::Sprite::create("hintTarget.png");
+    auto light = [this](const char* picture, std::string_view name) {
+        auto* s = engine::Sprite::create(picture);
         s->setVisible(false);
         root_->addChild(s, 0, name);
         return s;
     };
-    targetLight_ = light("litTarget");
-    itemLight_ = light("litItem");
+    targetLight_ = light("hintTarget.png", "litTarget");
+    itemLight_ = light("hintItem.png", "litItem");
     nextSparkle_ = engine::ParticleSystem::create("particles/tinyExp.plist");
     root_->addChild(nextSparkle_, 0, "nextSparkle");
     nextSparkle_->stopSystem();
@@ -221,7 +221,7 @@ void StepHints::lightOver(engine::Sprite* light, engine::Node* node) {
         b = scene_->convertToNodeSpace(parent->convertToWorldSpace(b));
     }
     const float wide = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), kLightSmallest / kLightMargin});
-    const float rest = wide * kLightMargin / kLightPicture;
+    const float rest = wide * kLightMargin / std::max(1.f, light->contentSize().width);
     light->setPosition((a + b) * 0.5f);
     light->setScale(rest);
     light->runAction(pulse(rest, 1.12f, 0.45));
