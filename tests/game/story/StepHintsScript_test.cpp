@@ -84,6 +84,35 @@ TEST_F(StepHintsScript, TheMouthLightsWhileThePopcornIsCarried) {
     EXPECT_FALSE(dumps[3].visible) << "the tub was put back";
 }
 
+// Elsewhere too: a carried item's target is ringed, and a tool with no hint of its own glows
+// while it waits.
+TEST_F(StepHintsScript, TargetsLightWhileCarriedAndBareToolsGlowWhileTheyWait) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        const char* cutAt;
+        const char* then; // script lines before the look
+        const char* light;
+    };
+    const Case cases[] = {
+        {"the towel in hand rings her eyes", "spa", "rub /*/*/item0 /*/*/dummy0 120",
+         "downnode /*/*/item0\nmove 500 350\n", "stepHints/litTarget"},
+        {"a book in hand rings its shelf", "classroom", "drag cabinetBg/btn1 cabinetBg/itemshadow1",
+         "downnode cabinetBg/btn0\nmove 420 500\n", "stepHints/litTarget"},
+        {"the candles in hand ring the table", "hotel", "downnode /*/*/btn2", "downnode /*/*/btn2\nmove 300 300\n",
+         "stepHints/litTarget"},
+        {"the lipstick on the shelf glows", "makeup", "rub lipstick lipstickdummy 240", "", "stepHints/litItem"},
+        {"so does the blush brush", "makeup", "rub chickbrush chickbrushdummy 99", "", "stepHints/litItem"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Dump> dumps =
+            play(scriptUpTo(c.scene, c.cutAt), std::string(c.then) + "dump " + c.light + "\n");
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_TRUE(dumps[0].visible);
+    }
+}
+
 // Left alone, the player is shown the gesture by the hand: not before 6 s of waiting, then
 // dragging from the tub to her mouth, over and over; a touch sends it away.
 TEST_F(StepHintsScript, TheHandShowsTheGestureAfterSixSecondsOfWaiting) {
