@@ -70,6 +70,8 @@ public:
     engine::Node* nextPageButton() const { return next_; }
     engine::Node* previousPageButton() const { return previous_; }
     engine::Node* gridNode() const { return grid_; }
+    // The first picture of the page on show: where a hint to pick one points.
+    engine::Sprite* firstShownPicture() const { return item(category_, page_ * slotsPerPage()); }
 
 private:
     void slideTo(engine::Vec2 to);

@@ -5,11 +5,13 @@
 #include "story/StoryScene.hpp"
 
 #include "engine/Action.hpp"
+#include "engine/Easing.hpp"
 #include "engine/Node.hpp"
 #include "engine/Timeline.hpp"
 
 namespace {
 constexpr double kFlyHome = 0.3;
+constexpr double kBadgePops = 8.0 / 30;
 
 std::string numbered(const std::string& prefix, int i) { return prefix.empty() ? prefix : prefix + std::to_string(i); }
 } // namespace
@@ -40,6 +42,46 @@ void DragChain::hint(int i) {
     DragEntry& e = entries_[i];
     e.enabled = true;
     if (!e.hint.empty()) e.timeline->play(e.hint, true);
+    waits(e);
+    showBadges();
+}
+
+void DragChain::hint(int i, const std::string& animation) {
+    entries_[i].timeline->play(animation, true);
+    offer(i);
+}
+
+void DragChain::offer(int i) {
+    DragEntry& e = entries_[i];
+    e.enabled = true;
+    waits(e);
+    showBadges();
+}
+
+void DragChain::showBadges() {
+    for (DragEntry& e : entries_) {
+        if (!e.taken || !e.badge || e.badge->isVisible()) continue;
+        e.badge->setVisible(true);
+        e.badge->setScale(0.2f);
+        e.badge->runAction(engine::EaseAction::create(engine::Ease::BackOut, engine::ScaleTo::create(kBadgePops, 1.f)));
+    }
+}
+
+// A tool with no hint animation of its own glows while it waits.
+void DragChain::waits(const DragEntry& e) const {
+    if (!scene_) return;
+    using G = StepHints::Gesture;
+    const G g = e.kind == DragEntry::Kind::Tap ? G::Tap : e.kind == DragEntry::Kind::Rub ? G::Rub : G::Drag;
+    scene_->stepHints().wait(g, e.item, e.target, e.hint.empty());
+}
+
+void DragChain::finished(DragEntry& e) {
+    e.enabled = false;
+    e.dragging = false;
+    e.taken = true;
+    if (!scene_) return;
+    scene_->stepHints().putDown();
+    scene_->stepHints().done(e.item);
 }
 
 void DragChain::hintInTurn(double after, const std::function<void()>& last) {
@@ -52,7 +94,9 @@ void DragChain::hintInTurn(double after, const std::function<void()>& last) {
 DragChain::Touched DragChain::touch(engine::Vec2 point) {
     for (int i = 0; i < count(); ++i) {
         DragEntry& e = entries_[i];
-        if (!e.enabled || !e.item->boundingBox().containsPoint(point)) continue;
+        const bool hit = e.item->boundingBox().containsPoint(point) ||
+                         (e.alsoTouched && e.alsoTouched->boundingBox().containsPoint(point));
+        if (!e.enabled || !hit) continue;
         if (!e.pickSound.empty()) scene_->playEffect(e.pickSound, false);
         // A tool with no hint of its own has no timeline to stop.
         if (e.timeline) e.timeline->stop();
@@ -60,13 +104,14 @@ DragChain::Touched DragChain::touch(engine::Vec2 point) {
         apply(e.onPick, e);
         if (e.picked) e.picked();
         if (e.kind == DragEntry::Kind::Tap) {
-            e.enabled = false;
+            finished(e);
             if (e.step) e.step();
             return Touched::Tapped;
         }
         if (e.pickZ) e.item->setLocalZOrder(*e.pickZ);
         e.dragging = true;
         picked_ = i;
+        if (scene_) scene_->stepHints().carry(e.target);
         return Touched::Picked;
     }
     return Touched::None;
@@ -90,6 +135,7 @@ bool DragChain::release() {
     if (k < 0) return false;
     DragEntry& e = entries_[k];
     e.dragging = false;
+    if (scene_) scene_->stepHints().putDown();
     apply(e.onRelease, e);
     e.item->runAction(engine::MoveTo::create(kFlyHome, e.home));
     scene_->run({{e.restoreAfter, {cue::call([this, k] {
@@ -117,8 +163,7 @@ void DragChain::apply(const std::vector<Toggle>& toggles, const DragEntry& e) co
 }
 
 void DragChain::dropped(DragEntry& e) {
-    e.enabled = false;
-    e.dragging = false;
+    finished(e);
     apply(e.onDrop, e);
     if (!e.drop.empty()) e.timeline->play(e.drop, false);
     if (!e.dropSound.empty()) scene_->playEffect(e.dropSound, false);
@@ -128,8 +173,7 @@ void DragChain::dropped(DragEntry& e) {
 void DragChain::rubbed(DragEntry& e) {
     scene_->stopAllEffect();
     e.rub.settle();
-    e.enabled = false;
-    e.dragging = false;
+    finished(e);
     e.item->runAction(engine::MoveTo::create(kFlyHome, e.home));
     if (e.step) e.step();
 }

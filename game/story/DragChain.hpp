@@ -60,6 +60,9 @@ struct DragEntry {
 
     RubTool rub; // Kind::Rub
 
+    engine::Node* alsoTouched = nullptr; // not owned: a second node a touch may hit (the key in a lock)
+    engine::Node* badge = nullptr;       // not owned: shown once the task is done (a task button's tick)
+
     std::function<void()> step;     // after a tap, a drop or a finished rub
     std::function<void()> picked;   // what a pick does beyond the above
     std::function<void()> restored; // what the return home does beyond the above
@@ -68,6 +71,7 @@ struct DragEntry {
     engine::Vec2 home; // where it was when added
     bool enabled = false;
     bool dragging = false;
+    bool taken = false; // tapped, dropped or rubbed in
 };
 
 // The items of a scene's task chain, in order. Only a hinted entry answers the finger; a
@@ -91,6 +95,10 @@ public:
 
     // Entry i becomes pickable and its hint loops.
     void hint(int i);
+    // The same with another animation of the timeline looping as its hint.
+    void hint(int i, const std::string& animation);
+    // Entry i answers the finger again with no animation (the scene pulses it its own way).
+    void offer(int i);
     // Each entry's step, for pieces placed one after another: `after` seconds later (the scene
     // busy meanwhile) the next entry is hinted, and after the last one `last` runs instead.
     void hintInTurn(double after, const std::function<void()>& last);
@@ -103,6 +111,10 @@ public:
     // An item still in hand flies home. True when there was one.
     bool release();
 
+    // The badges of the entries taken so far pop up: their tasks are done. Hinting the next
+    // entry does this by itself; the end of a chain calls it for the last one.
+    void showBadges();
+
     // The entry being dragged, or -1.
     int dragged() const;
     DragEntry& entry(int i) { return entries_[i]; }
@@ -111,6 +123,8 @@ public:
 
 private:
     bool meets(const DragEntry& e, engine::Vec2 point) const;
+    void waits(const DragEntry& e) const;
+    void finished(DragEntry& e);
     void apply(const std::vector<Toggle>& toggles, const DragEntry& e) const;
     void dropped(DragEntry& e);
     void rubbed(DragEntry& e);

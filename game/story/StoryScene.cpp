@@ -93,6 +93,7 @@ void StoryScene::LoadButton() {
     frameSprite->setAnchorPoint({0, 0});
     frameSprite->setVisible(false);
     addChild(frameSprite, 20);
+    hints_.attach(this);
 }
 
 void StoryScene::onEnter() {
@@ -106,6 +107,7 @@ bool StoryScene::onTouchBegan(engine::Touch& touch) {
     if (!isSceneTouchEnable()) return false;
     engine::Vec2 p = convertToNodeSpace(touch.location());
     if (busy) return false;
+    hints_.touched();
     // Home and next leave, yet the rest of the same touch still runs.
     if (homeButton->boundingBox().containsPoint(p)) leaveHome();
     if (nextButton->boundingBox().containsPoint(p)) onNext();
@@ -141,6 +143,7 @@ void StoryScene::leaveHome() {
 void StoryScene::leaveForOpenScene(int number) {
     // A scene that is not in this build: next does nothing.
     if (!story::hasScene(number)) return;
+    hints_.stopInvite();
     stopAllEffect();
     disableSceneTouch();
     playEffect("sounds/selection.mp3", false);
@@ -154,6 +157,7 @@ void StoryScene::leaveForLockedScene(int number, bool unlocked, const char* requ
         return;
     }
     if (!story::hasScene(number)) return;
+    hints_.stopInvite();
     engine::Director::instance().eventDispatcher().removeAllListeners();
     stopAllActions();
     stopAllEffect();
@@ -161,7 +165,10 @@ void StoryScene::leaveForLockedScene(int number, bool unlocked, const char* requ
     runScene(story::createScene(number));
 }
 
+void StoryScene::chapterDone() { hints_.inviteNext(nextButton); }
+
 void StoryScene::complete(bool lastScene) {
+    hints_.stopInvite();
     homeButton->setScale(0);
     nextButton->setScale(0);
     hideSoundBtn();

@@ -3,6 +3,7 @@
 #include "frame/UnlockFlags.hpp"
 #include "frame/loadAd.hpp"
 #include "story/Cues.hpp"
+#include "story/StepHints.hpp"
 
 namespace engine {
 class Node;
@@ -55,6 +56,9 @@ public:
     void run(CueTable table, Hold hold = Hold::Free);
     // The finished-step burst.
     void burst();
+    // What shows the player the step the scene waits for.
+    StepHints& stepHints() { return hints_; }
+    const StepHints& stepHints() const { return hints_; }
 
 protected:
     explicit StoryScene(const StorySetup& setup) : setup_(setup) {}
@@ -83,6 +87,8 @@ protected:
     void leaveForLockedScene(int number, bool unlocked, const char* request);
     // The level-up popup over the finished scene.
     void complete(bool lastScene);
+    // The last task of a chapter with no popup is done: the next button invites the player on.
+    void chapterDone();
     // Copies the unlock flags now and every 0.2 s (scenes whose next scene is locked).
     void pollUnlocks();
 
@@ -101,4 +107,5 @@ protected:
 
 private:
     StorySetup setup_;
+    StepHints hints_;
 };

@@ -230,8 +230,8 @@ def tick_badge(size=34):
 
 
 def tick(s, at):
-    """The done badge of a button, hidden until its empty animation shows it (`at` in the
-    button's own space)."""
+    """The done badge of a button, hidden until the game shows it when the task is done (`at`
+    in the button's own space)."""
     return sprite("done", s.picture("doneTick", tick_badge()), at, visible=False, z=3)
 
 
@@ -298,11 +298,11 @@ class Column:
                 hint.toggle(path(i) + "/done", [(0, False)])
         return out
 
-    def empties(self, s, prefix="btnEmpty", path=None, rests=None, skip=(), absent=(),
-                ticked=False):
+    def empties(self, s, prefix="btnEmpty", path=None, rests=None, skip=(), absent=()):
         """"<prefix><i>": the hint ends and button i rests at its scale (buttons in `skip`
-        are scaled by the game; those in `absent` have none). In a `ticked` column the
-        button's done badge (see `tick`) pops up. Returns the animations."""
+        are scaled by the game; those in `absent` have none). The done badge (see `tick`)
+        stays hidden: the game pops it up when the task is done, not when it is chosen.
+        Returns the animations."""
         path = path or (lambda i: "btn%d" % i)
         rests = rests or {}
         out = {}
@@ -314,10 +314,6 @@ class Column:
                 r = rests.get(i, 1.0)
                 empty.hold(path(i), "scale", [r, r])
             empty.toggle("hintGlow", [(0, False)])
-            if ticked:
-                badge = path(i) + "/done"
-                empty.toggle(badge, [(0, True)])
-                empty.keys(badge, "scale", [(0, [0.2, 0.2], "backOut"), (8, [1, 1])])
         return out
 
 

@@ -48,6 +48,7 @@ private:
     void loadTasks();
     void loadPanels();
     void openPanel(const Panel& panel, DragChain& chain);
+    void offerHandle();
     void fillBottle();
     void finishGlasses();
     void finishDrawing();

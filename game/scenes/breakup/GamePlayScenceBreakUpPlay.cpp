@@ -17,6 +17,7 @@ void GamePlayScenceBreakUp::openPanel(const Panel& panel, DragChain& chain) {
 void GamePlayScenceBreakUp::touchScene(engine::Vec2 p) {
     if (tasks.touch(p) == DragChain::Touched::Picked) return;
     if (handleEnabled && fillHandle->boundingBox().containsPoint(p)) {
+        stepHints().done(fillHandle);
         fillBottle();
         handleEnabled = false;
     }
@@ -39,6 +40,11 @@ void GamePlayScenceBreakUp::releaseScene() {
     flower.release();
 }
 
+void GamePlayScenceBreakUp::offerHandle() {
+    handleEnabled = true;
+    stepHints().wait(StepHints::Gesture::Tap, fillHandle);
+}
+
 // The machine fills one bottle a tap, twice; after the second the bottles go to the table.
 void GamePlayScenceBreakUp::fillBottle() {
     filling.timeline->stop();
@@ -56,7 +62,7 @@ void GamePlayScenceBreakUp::fillBottle() {
                        }
                        fillCount = 1;
                        filling.timeline->play("MachiAni1", true);
-                       handleEnabled = true;
+                       offerHandle();
                    })}}},
         Hold::Busy);
 }
@@ -87,6 +93,7 @@ void GamePlayScenceBreakUp::feedPopcorn() {
 
 // Home and next are dead while the story plays out.
 void GamePlayScenceBreakUp::ending() {
+    tasks.showBadges();
     run({{0, {cue::sound("sounds/when-give-flowers.mp3"), cue::burst()}},
          {2, {cue::fadeOut(flowerPanel.node, 2)}},
          {4, {cue::hide(cardPanel.node), cue::show(girlFlower), cue::play(sceneTimeline, "RemoveButton"),

@@ -6,6 +6,8 @@
 #include "engine/Scene.hpp"
 #include "engine/Timeline.hpp"
 
+#include <string>
+
 namespace {
 
 const StorySetup kSetup{
@@ -67,11 +69,13 @@ void GamePlayScenceBreakUp::loadTasks() {
     button.kind = DragEntry::Kind::Tap;
     button.pickSound = "sounds/selection.mp3";
     tasks.addNumbered(sceneRoot, sceneTimeline, 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, button);
+    for (int k = 0; k < tasks.count(); ++k)
+        tasks.entry(k).badge = content::path(sceneRoot, {k == 3 ? "btn3fix" : ("btn" + std::to_string(k)).c_str(), "done"});
     tasks.entry(0).step = [this] {
         // Ready once the first bottle stands under the spout.
         run({{0, {cue::fadeIn(filling.node, 2)}},
              {2.5, {cue::play(filling.timeline, "BottleMoveOnMachine0")}},
-             {4.5, {cue::loop(filling.timeline, "MachiAni0"), cue::call([this] { handleEnabled = true; })}}},
+             {4.5, {cue::loop(filling.timeline, "MachiAni0"), cue::call([this] { offerHandle(); })}}},
             Hold::Busy);
     };
     tasks.entry(1).step = [this] { openPanel(glassesPanel, glasses); };

@@ -36,11 +36,8 @@ DragEntry piece(const char* pickSound, double restoreAfter) {
 }
 
 // Entry k answers the finger again while `animation` loops: a hint other than its own.
-Cue enable(DragChain& chain, int k, engine::Timeline* timeline, const std::string& animation) {
-    return cue::call([&chain, k, timeline, animation] {
-        timeline->play(animation, true);
-        chain.entry(k).enabled = true;
-    });
+Cue enable(DragChain& chain, int k, const std::string& animation) {
+    return cue::call([&chain, k, animation] { chain.hint(k, animation); });
 }
 
 } // namespace
@@ -54,6 +51,7 @@ void GamePlayScenceClassRoom::loadTasks() {
     button.kind = DragEntry::Kind::Tap;
     button.pickSound = kSelection;
     tasks.addNumbered(sceneRoot, sceneTimeline, 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, button);
+    for (int k = 0; k < tasks.count(); ++k) tasks.entry(k).badge = content::child(tasks.entry(k).item, "done");
 }
 
 // Task 0: three books onto their shelves, in order; the door closes on the last.
@@ -96,6 +94,8 @@ void GamePlayScenceClassRoom::loadKey() {
     DragEntry lock;
     lock.kind = DragEntry::Kind::Tap;
     lock.item = content::child(keyPanel.node, "keyShadow1");
+    // The key's head stands out of the lock: a finger on it means the lock.
+    lock.alsoTouched = content::child(keyPanel.node, "keyInLock");
     lock.timeline = keyPanel.timeline;
     lock.hint = "itemAni1";
     lock.pick = "LockWorking";
@@ -142,7 +142,10 @@ void GamePlayScenceClassRoom::loadHeart() {
 
     DragEntry& gridButton = heartTools.entry(2);
     gridButton.pick = "gridCome";
-    gridButton.step = [this] { run({{1, {}}}, Hold::Busy); };
+    gridButton.step = [this] {
+        stepHints().wait(StepHints::Gesture::Tap, colourGrid.style(0));
+        run({{1, {}}}, Hold::Busy);
+    };
 
     colourGrid.load(content::child(heartPanel.node, "colourGrid"), content::child(heartPanel.node, "donebtn"),
                     2 * kStylesPerPage, kStylesPerPage);
@@ -166,7 +169,7 @@ void GamePlayScenceClassRoom::strokeDrawn() {
     if (lineCount != kStrokes - 1) {
         engine::Node* pen = heartTools.entry(0).item;
         Animations::scaleUpDown(pen, 0.3f, 1.1f, 1.0f);
-        heartTools.entry(0).enabled = true;
+        heartTools.offer(0);
         ++lineCount;
         return;
     }
@@ -201,11 +204,15 @@ void GamePlayScenceClassRoom::pickStyle(int k) {
     run({{0, {cue::sound("sounds/seleapp1.mp3"), cue::call([this, k] {
                   if (heart) heart->setTexture(StyleGrid::picture("heartColor/", k));
               })}},
-         {0.5, {cue::randomSound(kExpressions), cue::call([this] { colourGrid.offerDone(); })}}},
+         {0.5, {cue::randomSound(kExpressions), cue::call([this] {
+                    colourGrid.offerDone();
+                    stepHints().wait(StepHints::Gesture::Tap, colourGrid.doneButton());
+                })}}},
         Hold::Busy);
 }
 
 void GamePlayScenceClassRoom::confirmStyle() {
+    stepHints().done(colourGrid.doneButton());
     run({{0, {cue::play(heartPanel.timeline, "GridOut")}},
          {1.5, {cue::burst()}},
          {3.5, {cue::fadeOut(heartPanel.node, kPanelFade)}},
@@ -221,7 +228,7 @@ void GamePlayScenceClassRoom::loadCard() {
     for (int k = 0; k < 3; ++k) {
         card.entry(k).step = [this, k] {
             run({{1, {cue::randomSound(kExpressions),
-                      enable(card, k + 1, cardPanel.timeline, "itemAni" + std::to_string(k + 1))}}},
+                      enable(card, k + 1, "itemAni" + std::to_string(k + 1))}}},
                 Hold::Busy);
         };
     }
@@ -252,12 +259,15 @@ void GamePlayScenceClassRoom::loadGift() {
     tasks.entry(4).step = [this] { openPanel(giftPanel, cue::hint(gift, 0)); };
 }
 
-// The last task: the scene stays open with its idle looks until home or next.
+// The last task: the scene stays open with its idle looks until home or next, which invites.
 void GamePlayScenceClassRoom::wrapGift() {
     run({{0, {cue::play(giftPanel.timeline, "CapApply"), cue::randomSound(kExpressions)}},
          {1, {cue::burst()}},
          {3, {cue::fadeOut(giftPanel.node, kPanelFade)}},
-         {4, {cue::play(sceneTimeline, "BoxmoveonDown")}}},
+         {4, {cue::play(sceneTimeline, "BoxmoveonDown"), cue::call([this] {
+                  tasks.showBadges();
+                  chapterDone();
+              })}}},
         Hold::Busy);
 }
 

@@ -53,6 +53,9 @@ private:
     void openCategory(int category);
     void pick(int k, engine::Vec2 from);
     void land(int category, int k);
+    // The hints: the next category not worn yet, or the next button once she wears all five.
+    void offerNextCategory();
+    void offerPicture();
 
     engine::Node* popupRoot = nullptr;
     engine::Timeline* popupTimeline = nullptr;  // owned by popupRoot
@@ -71,6 +74,7 @@ private:
     engine::Timeline* buttonBgTimeline = nullptr;   // "GridCome", "ButtonAni"
     CategoryGrid grid;
     int chosenItemIndex = 0;
+    std::array<bool, kCategories> worn{};
     bool cameraAllowed = true;
     bool lookChanged = false;
     engine::ParticleSystem* moveParticleA = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -29,21 +30,37 @@ void GamePlayScenceDressUp::touchScene(engine::Vec2 p) {
         openCategory(category);
         return;
     }
-    if (grid.touchPages(world)) return;
+    if (grid.touchPages(world)) {
+        offerPicture();
+        return;
+    }
     if (int k = grid.touchPick(world); k >= 0) pick(k, p);
 }
 
 void GamePlayScenceDressUp::openCategory(int category) {
     grid.open(category);
+    offerPicture();
     // The grid needs its half second to come in before anything else answers.
     run({{kCategoryBusy, {}}}, Hold::Busy);
 }
+
+void GamePlayScenceDressUp::offerNextCategory() {
+    const auto missing = std::find(worn.begin(), worn.end(), false);
+    if (missing == worn.end()) {
+        chapterDone();
+        return;
+    }
+    stepHints().wait(StepHints::Gesture::Tap, grid.button(int(missing - worn.begin())));
+}
+
+void GamePlayScenceDressUp::offerPicture() { stepHints().wait(StepHints::Gesture::Tap, grid.firstShownPicture()); }
 
 void GamePlayScenceDressUp::pick(int k, engine::Vec2 from) {
     playEffect(randomVariant("sounds/DressUp/"), false);
     lookChanged = true;
     chosenItemIndex = k;
     const int category = grid.category();
+    stepHints().clear();
     // The landing dresses the category the piece came from, even if another one was opened
     // while it flew.
     flight.fly(grid.picture(category, k), categoryTarget[std::size_t(category)], from,
@@ -54,6 +71,8 @@ void GamePlayScenceDressUp::land(int category, int k) {
     playEffect(randomVariant("sounds/DressUpExp/"), false);
     run({{kBurstAfterLanding, {cue::burst()}}});
     girlDanceTimeline->play("dance" + std::to_string(category), false);
+    worn[std::size_t(category)] = true;
+    offerNextCategory();
     const Parts parts[kCategories] = {
         {"Dressup/otherDress/", {dressDown, armLeftDress, armRightDress}},
         {nullptr, {}},
@@ -67,6 +86,7 @@ void GamePlayScenceDressUp::land(int category, int k) {
 }
 
 void GamePlayScenceDressUp::onNext() {
+    stepHints().stopInvite();
     stopAllEffect();
     disableSceneTouch();
     engine::Director::instance().eventDispatcher().removeAllListeners();

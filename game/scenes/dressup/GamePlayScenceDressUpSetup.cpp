@@ -132,7 +132,10 @@ void GamePlayScenceDressUp::onEnterTransitionDidFinish() {
          {16, {cue::play(popupTimeline, "RemovePopUpBg")}},
          {17.5, {cue::play(sceneTimeline, "GirlCome")}},
          {18.5, {cue::play(buttonBgTimeline, "GridCome")}},
-         {20, {cue::loop(buttonBgTimeline, "ButtonAni"), cue::call([this] { grid.enableButtons(); })}}});
+         {20, {cue::loop(buttonBgTimeline, "ButtonAni"), cue::call([this] {
+                   grid.enableButtons();
+                   offerNextCategory();
+               })}}});
     startSparkles();
 }
 

@@ -80,6 +80,8 @@ void GamePlayScenceHotel::cleaned() {
     stopAllEffect();
     cleaner.enabled = false;
     cleaner.dragging = false;
+    stepHints().putDown();
+    stepHints().done(cleaner.item);
     cleaner.item->runAction(engine::MoveTo::create(kFlyHome, cleaner.home));
     run({{kFlyHome, {cue::randomSound(kExpression), cue::scale(cleaner.item, 0, kCleanerRest), cue::burst()}},
          {kFlyHome + 2, {cue::hint(tasks, 1)}}});
@@ -89,6 +91,7 @@ void GamePlayScenceHotel::cleaned() {
 bool GamePlayScenceHotel::touchClothGrid(engine::Vec2 p) {
     const engine::Vec2 world = convertToWorldSpace(p);
     if (cloths.touchDone(world)) {
+        stepHints().done(cloths.doneButton());
         run({{0, {cue::play(sceneTimeline, "GridOut")}}, {1.5, {cue::burst()}}, {3.5, {cue::hint(tasks, 2)}}},
             Hold::Busy);
         return true;
@@ -108,7 +111,10 @@ void GamePlayScenceHotel::chooseCloth(int k) {
                   table->setTexture(StyleGrid::picture("TableCloth/", k));
                   table->setVisible(true);
               })}},
-         {0.5, {cue::randomSound("sounds/DressUpExp/"), cue::call([this] { cloths.offerDone(); })}}},
+         {0.5, {cue::randomSound("sounds/DressUpExp/"), cue::call([this] {
+                    cloths.offerDone();
+                    stepHints().wait(StepHints::Gesture::Tap, cloths.doneButton());
+                })}}},
         Hold::Busy);
 }
 

@@ -81,12 +81,18 @@ void GamePlayScenceHotel::loadTasks() {
     cleanerDust = content::child(cleaner.item, "dust");
     cleaner.onRelease = {hideNode(cleanerDust)};
     cleaner.restoreAfter = kFlyHome;
-    cleaner.picked = [this] { tasks.entry(0).item->setScale(1.f); };
+    cleaner.picked = [this] {
+        tasks.entry(0).item->setScale(1.f);
+        stepHints().carry(dustSpots[dustClean[0] ? 1 : 0]);
+    };
     cleaner.restored = [this] { tasks.entry(0).item->setScale(kCleanerRest); };
 
     table = dynamic_cast<engine::Sprite*>(content::child(sceneRoot, "table"));
     cloths.load(content::child(sceneRoot, "colourGrid"), content::child(sceneRoot, "donebtn"), kCloths, kClothsPerPage);
-    tasks.entry(1).step = [this] { run({{0, {cue::play(sceneTimeline, "GridCome")}}, {1, {}}}, Hold::Busy); };
+    tasks.entry(1).step = [this] {
+        stepHints().wait(StepHints::Gesture::Tap, cloths.style(0));
+        run({{0, {cue::play(sceneTimeline, "GridCome")}}, {1, {}}}, Hold::Busy);
+    };
 
     DragEntry& candles = tasks.entry(2);
     candles.kind = DragEntry::Kind::Drop;
@@ -156,7 +162,10 @@ void GamePlayScenceHotel::onEnterTransitionDidFinish() {
     boy.storyTimeline->play("ExpressionAni", true);
     girl.storyTimeline->play("MainAni", true);
     run({{2, {cue::play(sceneTimeline, "ButtonCome")}},
-         {3.5, {cue::call([this] { rememberButtonHomes(); }), cue::hint(tasks, 0)}}});
+         {3.5, {cue::call([this] { rememberButtonHomes(); }), cue::hint(tasks, 0), cue::call([this] {
+                    // The cleaner has no target of its own: it rubs the spots.
+                    stepHints().wait(StepHints::Gesture::Rub, tasks.entry(0).item, dustSpots[0]);
+                })}}});
 }
 
 // The buttons fly in with "ButtonCome": where they are then is where dragged ones spring back to.

@@ -67,6 +67,8 @@ private:
     void pick(int k, engine::Vec2 p);
     void landed();
     void dropTools();
+    // The hint while she is made up: the done button once offered, else a category not done.
+    void offerNext();
     void offerDone();
     void finishBlush();
     void finishLipstick();

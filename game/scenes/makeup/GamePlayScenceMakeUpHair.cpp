@@ -42,6 +42,7 @@ void GamePlayScenceMakeUp::loadHair() {
 bool GamePlayScenceMakeUp::touchDone(engine::Vec2 p) {
     if (!doneButtonActive || !doneButton->isVisible() || !doneButton->boundingBox().containsPoint(p)) return false;
     doneButton->setVisible(false);
+    stepHints().done(doneButton);
     grid.disableButtons();
     for (Tool t : {kBrush, kLipstick}) {
         tools.entry(t).item->setVisible(false);
@@ -49,7 +50,10 @@ bool GamePlayScenceMakeUp::touchDone(engine::Vec2 p) {
     }
     buttonBg.timeline->play("RemoveButton", false);
     run({{2, {cue::burst()}},
-         {5, {cue::loop(buttonBg.timeline, "StylebtnAni0"), cue::call([this] { styleButtonEnabled = true; })}}},
+         {5, {cue::loop(buttonBg.timeline, "StylebtnAni0"), cue::call([this] {
+                  styleButtonEnabled = true;
+                  stepHints().wait(StepHints::Gesture::Tap, styleButton);
+              })}}},
         Hold::Busy);
     doneButtonActive = false;
     return true;
@@ -61,6 +65,7 @@ void GamePlayScenceMakeUp::touchHair(engine::Vec2 p) {
         buttonBg.timeline->play("StyelGridCome", false);
         run({{1, {}}}, Hold::Busy);
         styleButtonEnabled = false;
+        stepHints().wait(StepHints::Gesture::Tap, styleGrid.style(0));
     }
     const engine::Vec2 world = convertToWorldSpace(p);
     styleGrid.touchPage(world);
@@ -81,7 +86,7 @@ void GamePlayScenceMakeUp::chooseStyle(int j) {
                   const std::string folder = "HairColorGrid/" + std::to_string(j + 1) + "/";
                   for (int k = 0; k < kHairStyles; ++k) colourSwatches[std::size_t(k)]->setTexture(numbered(folder, k + 1));
               })}},
-         {3, {}}},
+         {3, {cue::call([this] { stepHints().wait(StepHints::Gesture::Tap, colourGrid.style(0)); })}}},
         Hold::Busy);
 }
 
@@ -94,5 +99,5 @@ void GamePlayScenceMakeUp::finishDye() {
     hair->setOpacity(0);
     playEffect(randomVariant("sounds/MakeUpExp/"), false);
     girl.storyTimeline->play("MakeUpAni1", false);
-    run({{1, {cue::burst()}}, {3, {}}}, Hold::Busy);
+    run({{1, {cue::burst()}}, {3, {cue::call([this] { chapterDone(); })}}}, Hold::Busy);
 }

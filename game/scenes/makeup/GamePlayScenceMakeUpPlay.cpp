@@ -57,7 +57,10 @@ void GamePlayScenceMakeUp::touchScene(engine::Vec2 p) {
         openCategory(category);
         return;
     }
-    if (grid.touchPages(world)) return;
+    if (grid.touchPages(world)) {
+        stepHints().wait(StepHints::Gesture::Tap, grid.firstShownPicture());
+        return;
+    }
     const int k = grid.touchPick(world);
     if (k >= 0) pick(k, p);
     if (tools.touch(p) == DragChain::Touched::Picked) return;
@@ -69,6 +72,7 @@ void GamePlayScenceMakeUp::openCategory(int category) {
     run({{kCategoryOpens, {}}}, Hold::Busy);
     // A tool still out is put away; the colour it rubbed in stays.
     dropTools();
+    stepHints().wait(StepHints::Gesture::Tap, grid.firstShownPicture());
 }
 
 void GamePlayScenceMakeUp::dropTools() {
@@ -77,6 +81,7 @@ void GamePlayScenceMakeUp::dropTools() {
         e.item->setVisible(false);
         e.item->setPosition(e.home);
         e.enabled = false;
+        stepHints().done(e.item);
     }
 }
 
@@ -87,6 +92,7 @@ void GamePlayScenceMakeUp::pick(int k, engine::Vec2 p) {
     const int category = grid.category();
     const std::string picture = grid.picture(category, k);
     if (category < 3) {
+        stepHints().clear();
         flight.fly(picture, flightTargets[std::size_t(category)], p, [this] { landed(); });
         return;
     }
@@ -114,11 +120,22 @@ void GamePlayScenceMakeUp::landed() {
         categoryDone[std::size_t(category)] = true;
     }
     if (std::all_of(categoryDone.begin(), categoryDone.end(), [](bool d) { return d; })) offerDone();
+    offerNext();
+}
+
+void GamePlayScenceMakeUp::offerNext() {
+    if (doneButtonActive) {
+        stepHints().wait(StepHints::Gesture::Tap, doneButton);
+        return;
+    }
+    const auto missing = std::find(categoryDone.begin(), categoryDone.end(), false);
+    if (missing != categoryDone.end()) stepHints().wait(StepHints::Gesture::Tap, grid.button(int(missing - categoryDone.begin())));
 }
 
 void GamePlayScenceMakeUp::offerDone() {
     doneButton->setVisible(true);
     doneButtonActive = true;
+    offerNext();
 }
 
 void GamePlayScenceMakeUp::finishBlush() {

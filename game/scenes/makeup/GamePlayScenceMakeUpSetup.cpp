@@ -111,7 +111,10 @@ void GamePlayScenceMakeUp::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     run({{0, {cue::sound("sounds/dressUpstart.mp3")}},
          {3, {cue::loop(sceneTimeline, "ButterFlyAni"), cue::play(buttonBg.timeline, "GridCome")}},
-         {5.3333, {cue::loop(buttonBg.timeline, "ButtonAni"), cue::call([this] { grid.enableButtons(); })}}});
+         {5.3333, {cue::loop(buttonBg.timeline, "ButtonAni"), cue::call([this] {
+                      grid.enableButtons();
+                      offerNext();
+                  })}}});
     kWanderB.start(moveParticleB);
     kWanderA.start(moveParticleA);
 }

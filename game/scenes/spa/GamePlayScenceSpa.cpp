@@ -172,7 +172,7 @@ void GamePlayScenceSpa::loadTools() {
     tools.entry(Comb).step = [this, story] {
         run({{0, {cue::loop(story, "SimleExpre")}},
              {0.3, {cue::randomSound("sounds/SpaExp/"), cue::burst()}},
-             {2.3, {}}},
+             {2.3, {cue::call([this] { chapterDone(); })}}},
             Hold::Busy);
     };
 }

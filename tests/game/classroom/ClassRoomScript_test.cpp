@@ -168,6 +168,8 @@ TEST_F(ClassRoomScriptTest, FromTheLockedBoardToTheGiftSlidingAwayAndOnToTheHote
     walk.anchorOn(kSelection);
     for (int k = 0; k < 4; ++k) walk.anchorOn(kPutDown);
     walk.next(kExpression, 1);
+    // The box on its way down, the next button calls the player on.
+    walk.next("sounds/chapter-done.mp3", 5);
     EXPECT_TRUE(walk.done()) << "no other sound" << walk.where();
 }
 

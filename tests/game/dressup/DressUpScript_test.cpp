@@ -121,6 +121,8 @@ TEST_F(DressUpScriptTest, EverySoundPlaysAtItsTime) {
         }
     };
     outfit({0, 1, 1, 1, 1});
+    // The outfit is complete as the last piece lands: the next button calls the player on.
+    walk.next("sounds/chapter-done.mp3", 0.7);
     // The first photo, saved.
     walk.anchorOn("sounds/camera.mp3");
     walk.next("sounds/completion.mp3", 0);

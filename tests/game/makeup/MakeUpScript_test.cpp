@@ -137,6 +137,8 @@ TEST_F(MakeUpScriptTest, EverySoundPlaysAtItsTime) {
     walk.stopNear(dyed, "the colour is in");
     walk.anchorAt(dyed);
     walk.next("sounds/MakeUpExp/", 0);
+    // The chapter is over: the next button calls the player on.
+    walk.next("sounds/chapter-done.mp3", 3);
 
     // The photo: the shutter, then save once the popup answers, 3.5 s after the capture.
     walk.anchorOn("sounds/camera.mp3");

@@ -105,6 +105,8 @@ TEST_F(SpaScriptTest, TheWholeScenePlaysFromTheBoardToHerSmile) {
     done = rubbed(walk, "sounds/comb.mp3", counted, 236);
     walk.anchorAt(done);
     walk.next("sounds/SpaExp/", 0.3);
+    // Her smile settled, the next button calls the player on.
+    walk.next("sounds/chapter-done.mp3", 2.3);
     EXPECT_TRUE(walk.done()) << "no other sound" << walk.where();
 
     // Every trouble of her face is gone.

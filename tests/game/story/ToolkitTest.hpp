@@ -26,6 +26,7 @@ public:
     engine::Node* room() const { return sceneRoot; }
     engine::Timeline* roomTimeline() const { return sceneTimeline; }
     engine::ParticleSystem* burstEffect() const { return explosion; }
+    engine::Sprite* next() const { return nextButton; }
 
 protected:
     void touchScene(engine::Vec2) override {}

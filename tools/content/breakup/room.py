@@ -88,7 +88,7 @@ def grid(s):
     COLUMN.come(s, "GridCome", 84)
     COLUMN.leave(s, "RemoveButton", 60)
     COLUMN.hints(s, path=_button_node, ticked=True)
-    COLUMN.empties(s, path=_button_node, ticked=True)
+    COLUMN.empties(s, path=_button_node)
 
 
 def table_shows(s):

@@ -104,9 +104,10 @@ def key(build):
     went.keys("keyInLock", "position", [(0, [KEY_IN_LOCK[0] + 40, KEY_IN_LOCK[1]], "quadOut"),
                                         (24, list(KEY_IN_LOCK)), (40, list(KEY_IN_LOCK))])
     went.keys("keyInLock", "opacity", [(0, 120), (10, 255), (40, 255)])
-    # tap the lock: it wiggles with the key in it
+    # tap the lock: it and the key in it swell by a fifth and wiggle
     hint = s.animation("itemAni1", HINT)
-    pulse(hint, "keyShadow1", 1.0, 0.08, HINT // 2)
+    pulse(hint, "keyShadow1", 1.0, 0.2, HINT // 2)
+    pulse(hint, "keyInLock", 1.0, 0.2, HINT // 2)
     hint.swing("keyInLock", "rotation", 0, -6, HINT // 2)
     # the key turns round once (edge-on half way), the shackle springs open, the lock drops off and
     # the locker door swings open on the art box

@@ -44,7 +44,7 @@ def buttons(s):
     COLUMN.come(s, "ButtonCome")
     # a taken task keeps its done badge
     COLUMN.hints(s, ticked=True)
-    COLUMN.empties(s, ticked=True)
+    COLUMN.empties(s)
 
 
 def gift_away(s):

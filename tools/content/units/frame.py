@@ -1,7 +1,9 @@
 """The frame's shared pictures: the banner strip, the round buttons and the photo frame."""
 
 from .. import look as L
+from .. import story as ST
 from ..look import Svg
+from . import selection
 
 ICON = dict(fill=L.WHITE, stroke=L.OUTLINE, width=3.5)
 
@@ -88,4 +90,9 @@ def make(build):
     build.picture("misc/soundOn.png", L.round_button(icon_sound_on(), 76, L.PEACH))
     build.picture("misc/soundOff.png", L.round_button(icon_sound_off(), 76, L.PEACH_LIGHT))
     build.picture("misc/frame.png", photo_frame())
+    # the story scenes' step hints: the selection's pointing hand and ring (over a carried
+    # item's target), and a soft glow under a tool that waits
+    build.picture("misc/hintHand.png", selection.hand())
+    build.picture("misc/hintTarget.png", selection.ring())
+    build.picture("misc/hintItem.png", ST.glow_ring(128))
     build.keep("promotion/.gitkeep")

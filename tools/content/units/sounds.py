@@ -41,6 +41,9 @@ def make(build):
         A.chime(("C5", "E5", "G5", "C6", "E6"), 0.11, 1.3), A.sparkle(("C7", "E7", "G7")),
         A.voice("Congratulations!", A.GIRL), delays=[0, 0.45, 0.35]))
     build.sound("sounds/drag-piece.mp3", A.pop())
+    # a chapter is over: a bright rising call towards the next button
+    build.sound("sounds/chapter-done.mp3", A.layered(
+        A.chime(("E5", "G5", "C6", "E6"), 0.09, 0.8), A.sparkle(("C7", "G7")), delays=[0, 0.3]))
     # something set down on a table or shelf: a soft wooden knock and a pop
     build.sound("sounds/put-books.mp3", A.layered(A.click(0.55, -2), A.pop(180, 420, -4),
                                                   delays=[0, 0.02]))
