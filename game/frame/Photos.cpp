@@ -3,6 +3,7 @@
 #include "engine/Log.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -58,6 +59,18 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Renames `from` to `to` unless `to` exists (errno EEXIST then).
+bool giveName(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    // A file system that cannot rename without replacing: a second link, then the first goes.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 } // namespace
 
 std::string picturesFolder() {
@@ -94,33 +107,42 @@ std::string save(const std::string& source, const std::string& folder) {
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    // Written whole under a hidden name first, then given its own: a full disk or a failing
+    // write leaves nothing half-made among the player's pictures.
+    std::string part = folder + "/.Heartmend-XXXXXX.part";
+    const int fd = ::mkstemps(part.data(), 5);
+    if (fd < 0) {
+        engine::logError("savePhoto: cannot write in %s (%s)", folder.c_str(), std::strerror(errno));
+        return {};
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fchmod(fd, 0644);
+    bool ok = writeAll(fd, *bytes);
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(part.c_str());
+        engine::logError("savePhoto: cannot write in %s (%s)", folder.c_str(), std::strerror(err));
+        return {};
+    }
     const std::string stamp = timeStamp();
-    // A new name every time: never overwrite a photo the player already has.
+    // A new name every time: never over a photo the player already has.
     for (int n = 1; n < 1000; ++n) {
         std::string path = folder;
         path.append("/Heartmend-").append(stamp);
         if (n > 1) path.append("-").append(std::to_string(n));
         path.append(".png");
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            engine::logError("savePhoto: cannot write %s (%s)", path.c_str(), std::strerror(errno));
-            return {};
-        }
-        bool ok = writeAll(fd, *bytes);
-        int err = errno;
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-            err = errno;
-        }
-        if (!ok) {
-            // No half picture left in the player's folder.
-            ::unlink(path.c_str());
-            engine::logError("savePhoto: cannot write %s (%s)", path.c_str(), std::strerror(err));
-            return {};
-        }
-        return path;
+        if (giveName(part, path)) return path;
+        if (errno == EEXIST) continue;
+        err = errno;
+        ::unlink(part.c_str());
+        engine::logError("savePhoto: cannot write %s (%s)", path.c_str(), std::strerror(err));
+        return {};
     }
+    ::unlink(part.c_str());
     engine::logError("savePhoto: no free name in %s", folder.c_str());
     return {};
 }

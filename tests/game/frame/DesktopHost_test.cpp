@@ -118,10 +118,60 @@ TEST_F(DesktopHostTest, VideoTouchesOutsideCloseAreSwallowed) {
     EXPECT_TRUE(host->isShowingFullScreen());
 }
 
-TEST_F(DesktopHostTest, InterstitialClosesByItself) {
-    SendMessageWithParams("requestAdMobInterstitial", nullptr);
-    waitSeconds(4.2);
-    EXPECT_FALSE(host->isShowingFullScreen());
+// A sample ad that went by itself handed a tap meant for it to what lay under it (a locked
+// board, whose video then started). It stays until tapped, and the touches that follow the
+// closing one at once (a double tap, a late tap) are still the host's.
+TEST_F(DesktopHostTest, AFullScreenSampleTrapsNoTap) {
+    struct Case {
+        const char* message;
+        engine::Vec2 close;
+    } cases[] = {{"requestAdMobInterstitial", {480, 186}}, {"callUnityAd30", {910, 590}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SendMessageWithParams(c.message, nullptr);
+        if (std::string(c.message) == "requestAdMobInterstitial") {
+            waitSeconds(20);
+            EXPECT_TRUE(host->isShowingFullScreen()) << "still up: it closes on a tap only";
+        }
+        tap(c.close);
+        EXPECT_FALSE(host->isShowingFullScreen());
+        EXPECT_TRUE(host->touchBegan({300, 300})) << "a tap right after is swallowed";
+        waitSeconds(DesktopHost::kQuietAfterClose);
+        EXPECT_FALSE(host->touchBegan({300, 300})) << "then the game has its touches back";
+    }
+    EXPECT_TRUE(received().empty());
+}
+
+// Closed at any moment before the countdown has been seen at 0, a video earns nothing; it
+// pays only after a frame that showed the 0 (and the full bar) to the player.
+TEST_F(DesktopHostTest, AVideoPaysOnlyAfterItsCountdownShowedZero) {
+    engine::Node* video = overlayChild("host/video.png");
+    ASSERT_NE(video, nullptr);
+    auto digit = [&] {
+        for (engine::Node* n : video->children())
+            if (n->pictureFile().rfind("host/digit", 0) == 0) return n->pictureFile();
+        return std::string();
+    };
+    // Closed on its last frames: the digit still said 1.
+    for (int framesBeforeEnd : {30, 2, 1}) {
+        SendMessageWithParams("callUnityAd30", nullptr);
+        frames(150 - framesBeforeEnd);
+        ASSERT_TRUE(host->isShowingFullScreen()) << framesBeforeEnd;
+        EXPECT_NE(digit(), "host/digit0.png") << framesBeforeEnd;
+        tap({910, 590});
+        waitSeconds(1);
+        EXPECT_TRUE(received().empty()) << framesBeforeEnd;
+    }
+    SendMessageWithParams("callUnityAd30", nullptr);
+    std::string last;
+    while (host->isShowingFullScreen() && received().empty()) {
+        last = digit();
+        frame();
+    }
+    EXPECT_EQ(last, "host/digit0.png") << "the frame before the reward showed the countdown at 0";
+    frame();
+    ASSERT_EQ(received().size(), 1u);
+    EXPECT_TRUE(setting("video30Viewed"));
 }
 
 // Nothing on this computer opens the store link: the player is told so for a moment.
