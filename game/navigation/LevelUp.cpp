@@ -71,13 +71,14 @@ void LevelUp::loadCamera() {
 }
 
 bool LevelUp::touchPhoto(engine::Vec2 world) {
-    if (!cameraButton->isVisible() || !photo.cameraButton()) return false;
+    if (!photo.cameraButton()) return false;
     // The photo's buttons keep the gate the photo closes (3.5 s after it shows, as in the
     // dress-up); the popup's own buttons wait until the photo has gone.
     if (photo.isOpen()) {
         if (loadAd::isSceneTouchEnable()) photo.touchButtons(world);
         return true;
     }
+    if (!cameraButton->isVisible()) return false;
     auto* scene = dynamic_cast<loadAd*>(callerLayer);
     return photo.touchCamera(scene->convertToNodeSpace(world), true);
 }

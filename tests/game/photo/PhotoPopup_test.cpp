@@ -4,6 +4,7 @@
 
 #include "frame/DesktopHost.hpp"
 #include "frame/Music.hpp"
+#include "navigation/LevelUp.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Files.hpp"
@@ -292,6 +293,48 @@ TEST_F(PhotoPopupTest, AFailedSaveIsSaidOnScreenAndLeavesNothing) {
     DesktopHost::uninstall();
     if (before) setenv("XDG_PICTURES_DIR", saved.c_str(), 1);
     else unsetenv("XDG_PICTURES_DIR");
+}
+
+// The level-up popup's camera: a photo of the finished scene through the same popup, with the
+// level-up popup away while it is taken and shown, its buttons inert meanwhile.
+TEST_F(PhotoPopupTest, TheLevelUpCameraPhotographsTheFinishedScene) {
+    LevelUp* levelUp = LevelUp::createLevelUp(nullptr, scene, 2);
+    ASSERT_NE(levelUp, nullptr);
+    scene->addChild(levelUp, 20);
+    levelUp->showLevel();
+    waitSeconds(1.6);
+    engine::Node* capture = find("capture", levelUp);
+    ASSERT_NE(capture, nullptr);
+    engine::Node* root = capture->parent();
+    ASSERT_TRUE(capture->isVisible());
+    std::size_t from = mark();
+    tap(centreOf(capture));
+    EXPECT_EQ(effectsSince(from),
+              (std::vector<std::string>{"sounds/selection.mp3", "sounds/camera.mp3", "sounds/completion.mp3"}));
+    EXPECT_FALSE(root->isVisible()) << "the level-up popup is not in the photo";
+    answerCapture(true);
+    const PhotoPopup& photo = levelUp->photoPopup();
+    EXPECT_TRUE(photo.isOpen());
+    EXPECT_EQ(photo.timeline()->currentAnimation(), "snap");
+    EXPECT_EQ(photo.picture()->pictureFile(), engine::Files::instance().writablePath() + PhotoPopup::kFile);
+    // Home, under the photo, does nothing while the photo is up.
+    EXPECT_FALSE(scene->isSceneTouchEnable());
+    from = mark();
+    tap(centreOf(find("home", levelUp)));
+    waitSeconds(PhotoPopup::kTouchBackAfterPhoto);
+    ASSERT_TRUE(scenesSince(from).empty());
+    from = mark();
+    tap(centreOf(photo.saveButton()));
+    EXPECT_EQ(sentSince(from), std::vector<std::string>{R"({"calling_method_name":"savePhoto"})"});
+    engine::host::post(R"({"calling_method_name":"returnFromSavePhoto","calling_method_params":{"bundleid":"saved"}})");
+    frame();
+    EXPECT_EQ(effectsSince(from).back(), "sounds/save.mp3");
+    EXPECT_TRUE(root->isVisible()) << "the level-up popup is back";
+    EXPECT_FALSE(photo.isOpen());
+    waitSeconds(1);
+    from = mark();
+    tap(centreOf(find("home", levelUp)));
+    EXPECT_EQ(scenesSince(from), std::vector<std::string>{"GamePlaySceneSelection"});
 }
 
 TEST_F(PhotoPopupTest, CloseIsPressedInAndOut) {
