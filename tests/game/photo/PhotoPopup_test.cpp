@@ -286,7 +286,9 @@ TEST_F(PhotoPopupTest, AFailedSaveIsSaidOnScreenAndLeavesNothing) {
         if (std::filesystem::is_directory(folder, ec))
             for (const auto& e : std::filesystem::directory_iterator(folder, ec)) files += e.is_regular_file() ? 1 : 0;
         EXPECT_EQ(files, c.kept ? 1u : 0u) << "no part-made file";
-        if (c.fileInItsPlace) EXPECT_EQ(std::filesystem::file_size(folder), 12u) << "the file in its place is untouched";
+        if (c.fileInItsPlace) {
+            EXPECT_EQ(std::filesystem::file_size(folder), 12u) << "the file in its place is untouched";
+        }
         if (scene->photo.isOpen()) tap(centreOf(scene->photo.closeButton()));
         waitSeconds(3);
     }
