@@ -202,6 +202,7 @@ void PhotoPopup::keepSparklesOut() {
     while (!todo.empty()) {
         engine::Node* n = todo.back();
         todo.pop_back();
+        if (!n) continue;
         if (dynamic_cast<engine::ParticleSystem*>(n) && n->isVisible()) {
             n->setVisible(false);
             sparkles_.push_back(n);
