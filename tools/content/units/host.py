@@ -86,13 +86,13 @@ def saved():
 
 
 def no_link():
-    """Said when nothing on this computer opens store links."""
+    """Said when nothing on this computer opens a link (the store's, the privacy policy)."""
     svg = Svg(470, 80)
     return svg.add(L.rect(2, 6, 466, 72, 36, L.SHADOW, None, opacity=0.25),
                    L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
                    L.circle(46, 38, 24, L.CORAL, L.OUTLINE, 3),
                    L.text(46, 47, "!", 26, L.WHITE, None),
-                   L.text(270, 45, "No program here opens store links", 16, L.OUTLINE, None))
+                   L.text(270, 45, "No program here opens this link", 16, L.OUTLINE, None))
 
 
 def not_saved():

@@ -162,8 +162,8 @@ def exit_dialog(build):
 
 POLICY = [
     ("What stays on your device",
-     ["Heartmend keeps your progress and settings (sound on or off, which chapters you have "
-      "opened) in a small file on this device only. Nothing of it is sent anywhere.",
+     ["Heartmend keeps its settings (sound on or off, the story you played last) in a small "
+      "file on this device only. Nothing of it is sent anywhere.",
       "A photo of your look is kept only when you press Save: it goes to your pictures folder "
       "(in a browser, to your downloads). The game never sends photos anywhere."]),
     ("Advertising",
