@@ -11,7 +11,9 @@
 #include "engine/Sprite.hpp"
 #include "platform/Platform.hpp"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <fstream>
 
 namespace {
@@ -236,6 +238,52 @@ TEST(DesktopHostPhoto, SavesNothingFromASourceThatIsNoPicture) {
         EXPECT_TRUE(std::filesystem::is_empty(folder)) << s.name;
         EXPECT_EQ(openDescriptors(), descriptors) << s.name;
         EXPECT_EQ(engine::errorsLogged(), errors + 1) << s.name;
+    }
+}
+
+// A folder the photo cannot go into (the disk full, a file in its place, one nobody may write
+// in) gets nothing: no cut, empty or hidden part-file, no descriptor kept, one error line.
+TEST(DesktopHostPhoto, AFolderThatCannotTakeThePhotoGetsNothing) {
+    enum class Folder { Full, FileInItsPlace, NotWritable };
+    const struct {
+        const char* name;
+        Folder kind;
+    } cases[] = {{"full", Folder::Full}, {"a file in its place", Folder::FileInItsPlace},
+                 {"not writable", Folder::NotWritable}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string source = dir.file("GalleryImageName.png");
+        std::ofstream(source, std::ios::binary) << std::string(64 * 1024, 'p');
+        std::string folder = dir.file("Pictures");
+        if (c.kind == Folder::FileInItsPlace) std::ofstream(folder) << "mine";
+        if (c.kind == Folder::NotWritable) folder = "/proc/heartmend-pictures";
+        if (c.kind == Folder::Full) std::filesystem::create_directory(folder);
+        const std::size_t descriptors = openDescriptors();
+        const unsigned long errors = engine::errorsLogged();
+        std::string saved;
+        if (c.kind == Folder::Full) {
+            // Writes past 1 KiB fail as on a full disk.
+            rlimit old{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+            auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit tight = old;
+            tight.rlim_cur = 1024;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+            saved = photos::save(source, folder);
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            saved = photos::save(source, folder);
+        }
+        EXPECT_TRUE(saved.empty()) << c.name;
+        if (c.kind == Folder::Full) {
+            EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.name;
+        }
+        if (c.kind == Folder::FileInItsPlace) {
+            EXPECT_EQ(std::filesystem::file_size(folder), 4u) << c.name;
+        }
+        EXPECT_EQ(openDescriptors(), descriptors) << c.name;
+        EXPECT_EQ(engine::errorsLogged(), errors + 1) << c.name;
     }
 }
 
