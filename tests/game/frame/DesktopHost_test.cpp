@@ -3,6 +3,7 @@
 #include "frame/DesktopHost.hpp"
 #include "frame/NDKHelper.hpp"
 #include "frame/Photos.hpp"
+#include "navigation/GamePlaySceneSelection.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
@@ -142,6 +143,24 @@ TEST_F(DesktopHostTest, AFullScreenSampleTrapsNoTap) {
         EXPECT_FALSE(host->touchBegan({300, 300})) << "then the game has its touches back";
     }
     EXPECT_TRUE(received().empty());
+}
+
+// The close button of the samples lies over none of the boards a player is about to tap.
+TEST_F(DesktopHostTest, TheCloseButtonLiesOverNoBoard) {
+    director().runWithScene(GamePlaySceneSelection::createScene());
+    waitSeconds(1);
+    engine::Node* close = overlayChild("host/close.png");
+    ASSERT_NE(close, nullptr);
+    const engine::Rect cross = close->boundingBox();
+    for (int n = 1; n <= 7; ++n) {
+        engine::Node* board = find("board" + std::to_string(n));
+        ASSERT_NE(board, nullptr) << n;
+        const engine::Rect box = board->boundingBox();
+        const engine::Vec2 low = board->parent()->convertToWorldSpace({box.minX(), box.minY()});
+        const engine::Vec2 high = board->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+        const bool apart = high.x < cross.minX() || low.x > cross.maxX() || high.y < cross.minY() || low.y > cross.maxY();
+        EXPECT_TRUE(apart) << "board" << n;
+    }
 }
 
 // Closed at any moment before the countdown has been seen at 0, a video earns nothing; it
