@@ -22,6 +22,9 @@ namespace {
 
 constexpr double kVideoSeconds = 5.0;
 constexpr double kToastSeconds = 2.5;
+constexpr float kToastY = 80.f;
+// Below the banner's strip, above a popup's bottom row of buttons.
+constexpr float kToastHighY = 530.f;
 // A phone banner is about a tenth of the screen's height.
 constexpr float kBannerShare = 0.1f;
 
@@ -59,7 +62,7 @@ void DesktopHost::install() {
         [](engine::Vec2 world) { return gHost && gHost->touchBegan(world); });
     // A phone always has a store; a computer may have nothing that opens its links.
     engine::setLinkFailureHandler([](const std::string&) {
-        if (gHost) gHost->showToast("host/noLink.png");
+        if (gHost) gHost->showToast("host/noLink.png", kToastY);
     });
 }
 
@@ -113,7 +116,7 @@ void DesktopHost::build() {
     root_->addChild(close_, 4);
 
     toast_ = engine::Sprite::create("host/saved.png");
-    toast_->setPosition(480, 80);
+    toast_->setPosition(480, kToastY);
     toast_->setVisible(false);
     root_->addChild(toast_, 5);
 }
@@ -154,16 +157,18 @@ void DesktopHost::savePhoto() {
                      : photos::save(picture, photos::picturesFolder());
     if (!lastPhoto_.empty()) {
         engine::log("photo saved to %s", lastPhoto_.c_str());
-        showToast("host/saved.png");
+        showToast("host/saved.png", kToastY);
     } else {
-        // The reason is in the error line; the player gets one plain sentence.
-        showToast("host/notSaved.png");
+        // The reason is in the error line; the player gets one plain sentence, high enough
+        // to leave the photo's Save button (still there to try again) in sight.
+        showToast("host/notSaved.png", kToastHighY);
     }
     answer("returnFromSavePhoto", lastPhoto_.empty() ? "failed" : "saved");
 }
 
-void DesktopHost::showToast(const char* picture) {
+void DesktopHost::showToast(const char* picture, float y) {
     toast_->setTexture(picture);
+    toast_->setPosition(480, y);
     toast_->setVisible(true);
     toast_->stopAllActions();
     toast_->runAction(engine::Sequence::create(engine::DelayTime::create(kToastSeconds),

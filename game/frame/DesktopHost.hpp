@@ -43,8 +43,8 @@ private:
     void closeFullScreen(bool watched);
     void tickVideo();
     void savePhoto();
-    // A short line near the bottom for a moment.
-    void showToast(const char* picture);
+    // A short line for a moment, centred at height y (design points).
+    void showToast(const char* picture, float y);
 
     engine::Node* root_ = nullptr; // the director's overlay
     engine::Sprite* banner_ = nullptr;
