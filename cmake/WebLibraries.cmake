@@ -47,6 +47,10 @@ function(heartmend_web_page target)
       COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/${f}" "${page}/${f}" VERBATIM)
     list(APPEND copies "${page}/${f}")
   endforeach()
+  # The game's privacy policy, made with its content: a page of the site the game opens by name.
+  add_custom_command(OUTPUT "${page}/privacy.html" DEPENDS "${CMAKE_SOURCE_DIR}/assets/misc/privacy.html"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/misc/privacy.html" "${page}/privacy.html" VERBATIM)
+  list(APPEND copies "${page}/privacy.html")
   add_custom_target(${target}_page ALL DEPENDS ${copies})
   add_dependencies(${target} ${target}_page)
 endfunction()

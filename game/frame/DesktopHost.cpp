@@ -13,19 +13,24 @@
 #include "engine/ProgressBar.hpp"
 #include "engine/Sprite.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 
 namespace {
 
-constexpr float kVideoSeconds = 5.f;
-constexpr double kInterstitialSeconds = 4.0;
+constexpr double kVideoSeconds = 5.0;
 constexpr double kToastSeconds = 2.5;
+constexpr float kToastY = 80.f;
+// Below the banner's strip, above a popup's bottom row of buttons.
+constexpr float kToastHighY = 530.f;
 // A phone banner is about a tenth of the screen's height.
 constexpr float kBannerShare = 0.1f;
 
 std::unique_ptr<DesktopHost> gHost;
+
+std::string digitPicture(int n) { return "host/digit" + std::to_string(n) + ".png"; }
 
 // The overlay the host draws on. The director frees it on a reset; the host goes with it, so
 // no message or touch reaches the freed sprites.
@@ -57,7 +62,7 @@ void DesktopHost::install() {
         [](engine::Vec2 world) { return gHost && gHost->touchBegan(world); });
     // A phone always has a store; a computer may have nothing that opens its links.
     engine::setLinkFailureHandler([](const std::string&) {
-        if (gHost) gHost->showToast("host/noLink.png");
+        if (gHost) gHost->showToast("host/noLink.png", kToastY);
     });
 }
 
@@ -111,7 +116,7 @@ void DesktopHost::build() {
     root_->addChild(close_, 4);
 
     toast_ = engine::Sprite::create("host/saved.png");
-    toast_->setPosition(480, 80);
+    toast_->setPosition(480, kToastY);
     toast_->setVisible(false);
     root_->addChild(toast_, 5);
 }
@@ -140,20 +145,30 @@ void DesktopHost::receive(const std::string& text) {
     } else if (name == "callUnityAd10" || name == "callUnityAd20" || name == "callUnityAd30") {
         playVideo(std::atoi(name.c_str() + std::string("callUnityAd").size()));
     } else if (name == "savePhoto") {
-        const std::string picture = engine::Files::instance().writablePath() + "GalleryImageName.png";
-        // In a browser the photo goes to the player as a download.
-        lastPhoto_ = engine::offerDownload(picture, "Heartmend-" + photos::timeStamp() + ".png")
-                         ? "a download"
-                         : photos::save(picture, photos::picturesFolder());
-        if (!lastPhoto_.empty()) {
-            engine::log("photo saved to %s", lastPhoto_.c_str());
-            showToast("host/saved.png");
-        }
+        savePhoto();
     }
 }
 
-void DesktopHost::showToast(const char* picture) {
+void DesktopHost::savePhoto() {
+    const std::string picture = engine::Files::instance().writablePath() + "GalleryImageName.png";
+    // In a browser the photo goes to the player as a download.
+    lastPhoto_ = engine::offerDownload(picture, "Heartmend-" + photos::timeStamp() + ".png")
+                     ? "a download"
+                     : photos::save(picture, photos::picturesFolder());
+    if (!lastPhoto_.empty()) {
+        engine::log("photo saved to %s", lastPhoto_.c_str());
+        showToast("host/saved.png", kToastY);
+    } else {
+        // The reason is in the error line; the player gets one plain sentence, high enough
+        // to leave the photo's Save button (still there to try again) in sight.
+        showToast("host/notSaved.png", kToastHighY);
+    }
+    answer("returnFromSavePhoto", lastPhoto_.empty() ? "failed" : "saved");
+}
+
+void DesktopHost::showToast(const char* picture, float y) {
     toast_->setTexture(picture);
+    toast_->setPosition(480, y);
     toast_->setVisible(true);
     toast_->stopAllActions();
     toast_->runAction(engine::Sequence::create(engine::DelayTime::create(kToastSeconds),
@@ -171,48 +186,54 @@ void DesktopHost::showBanner(bool show) {
 
 void DesktopHost::showInterstitial() {
     if (isShowingFullScreen()) return;
+    // It stays until tapped: one that went by itself would hand a tap meant for it to
+    // whatever lies under it (a locked board, say).
     interstitial_->setVisible(true);
     close_->setVisible(true);
-    interstitial_->runAction(engine::Sequence::create(engine::DelayTime::create(kInterstitialSeconds),
-                                                      engine::CallFunc::create([this] { closeFullScreen(false); })));
 }
 
 void DesktopHost::playVideo(int code) {
     if (isShowingFullScreen()) return;
     videoCode_ = code;
-    videoLeft_ = kVideoSeconds;
+    videoStartedAt_ = engine::Director::instance().time();
+    shownToEnd_ = false;
     videoBar_->setPercent(0);
-    videoDigit_->setTexture("host/digit" + std::to_string(int(kVideoSeconds)) + ".png");
+    videoDigit_->setTexture(digitPicture(int(kVideoSeconds)));
     video_->setVisible(true);
     close_->setVisible(true);
-    root_->schedule([this](float dt) { tickVideo(dt); }, 0, "hostVideo");
+    root_->schedule([this](float) { tickVideo(); }, 0, "hostVideo");
 }
 
 bool DesktopHost::isShowingFullScreen() const { return interstitial_->isVisible() || video_->isVisible(); }
 
 void DesktopHost::closeFullScreen(bool watched) {
     bool wasVideo = video_->isVisible();
-    interstitial_->stopAllActions();
     interstitial_->setVisible(false);
     video_->setVisible(false);
     close_->setVisible(false);
     root_->unschedule("hostVideo");
+    // A second tap of the one that closed it, or a tap already on its way, is not the game's.
+    quietUntil_ = engine::Director::instance().time() + kQuietAfterClose;
     // A video closed early earns nothing.
     if (wasVideo && watched) answer("returnFromUnity", std::to_string(videoCode_));
 }
 
-void DesktopHost::tickVideo(float dt) {
-    videoLeft_ -= dt;
-    if (videoLeft_ <= 0.f) {
+void DesktopHost::tickVideo() {
+    // Timed by the game's clock, frame by frame, as the countdown is drawn: the same sum
+    // decides the digit and the end, and only a frame that has shown the 0 lets the next one
+    // pay out, so whatever the load the player has seen it run out before it counts.
+    const double left = std::max(0.0, kVideoSeconds - (engine::Director::instance().time() - videoStartedAt_));
+    if (shownToEnd_) {
         closeFullScreen(true);
         return;
     }
-    videoBar_->setPercent(100.f * (1.f - videoLeft_ / kVideoSeconds));
-    videoDigit_->setTexture("host/digit" + std::to_string(int(std::ceil(videoLeft_))) + ".png");
+    videoBar_->setPercent(float(100.0 * (1.0 - left / kVideoSeconds)));
+    videoDigit_->setTexture(digitPicture(int(std::ceil(left - 1e-9))));
+    shownToEnd_ = left <= 1e-9;
 }
 
 bool DesktopHost::touchBegan(engine::Vec2 world) {
-    if (!isShowingFullScreen()) return false;
+    if (!isShowingFullScreen()) return engine::Director::instance().time() < quietUntil_;
     if (interstitial_->isVisible() || close_->boundingBox().containsPoint(world)) closeFullScreen(false);
     return true;
 }

@@ -27,6 +27,8 @@ public:
     // A touch that starts while a full-screen sample is up belongs to it.
     bool touchBegan(engine::Vec2 worldPoint);
     bool isShowingFullScreen() const;
+    // Touches that start this soon after a full-screen sample closed still go to it.
+    static constexpr double kQuietAfterClose = 0.6;
 
     // Where the last photo went, empty when none was saved.
     const std::string& lastSavedPhoto() const { return lastPhoto_; }
@@ -39,9 +41,10 @@ private:
     void showInterstitial();
     void playVideo(int code);
     void closeFullScreen(bool watched);
-    void tickVideo(float dt);
-    // A short line near the bottom for a moment.
-    void showToast(const char* picture);
+    void tickVideo();
+    void savePhoto();
+    // A short line for a moment, centred at height y (design points).
+    void showToast(const char* picture, float y);
 
     engine::Node* root_ = nullptr; // the director's overlay
     engine::Sprite* banner_ = nullptr;
@@ -52,7 +55,9 @@ private:
     engine::Sprite* close_ = nullptr;
     engine::Sprite* toast_ = nullptr;
     int videoCode_ = 0;
-    float videoLeft_ = 0.f;
+    double videoStartedAt_ = 0.0; // game time
+    bool shownToEnd_ = false;     // the last frame drawn showed the countdown at 0
+    double quietUntil_ = -1.0;    // game time until which touches still belong to the host
     int bannerHeight_ = 0; // device pixels, as answered to the game
     bool bannerLoaded_ = false;
     std::string lastPhoto_;

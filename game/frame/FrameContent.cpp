@@ -12,7 +12,8 @@ void requireFrame(std::vector<std::string>& names) {
                                "particles/explosionn.plist", "particles/click_1.plist", "particles/playHeart.plist",
                                "particles/moveParticle.plist", "Adloading/title.plist", "host/banner.png",
                                "host/interstitial.png", "host/video.png", "host/close.png", "host/bar.png",
-                               "host/barBack.png", "host/saved.png", "host/noLink.png",
+                               "host/barBack.png", "host/saved.png", "host/noLink.png", "host/notSaved.png",
+                               "privacy.html",
                                // the story scenes' step hints
                                "hintHand.png", "hintTarget.png", "hintItem.png", "sounds/chapter-done.mp3"});
     for (int d = 0; d <= 9; ++d) names.push_back("host/digit" + std::to_string(d) + ".png");

@@ -15,6 +15,7 @@ engine::MonkeyRules AppDelegate::monkeyRules() const {
     };
     rules.hostMessages = {message("returnFromUnity", "10"), message("returnFromUnity", "20"),
                           message("returnFromUnity", "30"), message("returnFromBanner", "0"),
-                          message("returnFromBanner", "50"), message("returnFromBanner", "100")};
+                          message("returnFromBanner", "50"), message("returnFromBanner", "100"),
+                          message("returnFromSavePhoto", "saved"), message("returnFromSavePhoto", "failed")};
     return rules;
 }

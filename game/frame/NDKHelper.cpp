@@ -104,7 +104,19 @@ void NDKHelper::HandleMessage(json_t* name, json_t* params) {
         return;
     }
     engine::log("in helper");
-    if (method == "returnFromBanner") handleBanner(params);
+    if (method == "returnFromBanner") {
+        handleBanner(params);
+        return;
+    }
+    // An answer a screen waits for (the photo's save): its "bundleid" goes to whoever asked.
+    json_t* id = json_is_object(params) ? json_object_get(params, "bundleid") : nullptr;
+    const std::string answer = json_is_string(id) ? json_string_value(id) : "";
+    std::vector<NDKCallbackNode> waiting;
+    for (const NDKCallbackNode& n : selectorList)
+        if (n.getName() == method) waiting.push_back(n);
+    // Copied: a selector may remove itself (and others) while it runs.
+    for (const NDKCallbackNode& n : waiting)
+        if (n.getSelector()) n.getSelector()(n.getTarget(), const_cast<std::string*>(&answer));
 }
 
 std::string EncodeBridgeMessage(const std::string& name, const BridgeValue* params) {

@@ -5,6 +5,7 @@
 #include "engine/Log.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -60,6 +61,77 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// A picture on its way into a folder: a file with no name (or, where the file system has none
+// of those, a hidden one) until it is whole, then linked under a name that must be free.
+// Whatever is not named is gone with this object.
+class PendingPicture {
+public:
+    explicit PendingPicture(const std::string& folder) {
+#ifdef O_TMPFILE
+        fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd_ >= 0) return;
+#endif
+        hidden_ = folder + "/.Heartmend-XXXXXX.part";
+        fd_ = ::mkstemps(hidden_.data(), 5);
+        if (fd_ < 0) {
+            error_ = errno;
+            hidden_.clear();
+            return;
+        }
+        ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
+        ::fchmod(fd_, 0644);
+    }
+    PendingPicture(const PendingPicture&) = delete;
+    PendingPicture& operator=(const PendingPicture&) = delete;
+    ~PendingPicture() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!hidden_.empty()) ::unlink(hidden_.c_str());
+    }
+
+    // All of it, and on the disk: a name given after a crash must not name an empty file.
+    bool write(const std::string& bytes) {
+        if (fd_ < 0) return false;
+        if (!writeAll(fd_, bytes) || ::fsync(fd_) != 0) {
+            error_ = errno;
+            return false;
+        }
+        return true;
+    }
+
+    // Gives the picture the name `path` unless something has it (error() is EEXIST then).
+    bool name(const std::string& path) {
+        if (hidden_.empty()) {
+            const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+            error_ = errno;
+            return false;
+        }
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(AT_FDCWD, hidden_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+            hidden_.clear();
+            return true;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            error_ = errno;
+            return false;
+        }
+#endif
+        // No renaming without replacing here: a second link, then the hidden one goes.
+        if (::link(hidden_.c_str(), path.c_str()) != 0) {
+            error_ = errno;
+            return false;
+        }
+        return true;
+    }
+
+    int error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    std::string hidden_; // empty for a file with no name
+};
+
 } // namespace
 
 std::string picturesFolder() {
@@ -97,32 +169,24 @@ std::string save(const std::string& source, const std::string& folder) {
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    // Written whole and to the disk before it gets a name: a full disk, a failing write or a
+    // crash leaves nothing half-made among the player's pictures.
+    PendingPicture picture(folder);
+    if (!picture.write(*bytes)) {
+        engine::logError("savePhoto: cannot write in %s (%s)", folder.c_str(), std::strerror(picture.error()));
+        return {};
+    }
     const std::string stamp = timeStamp();
-    // A new name every time: never overwrite a photo the player already has.
+    // A new name every time: never over a photo the player already has.
     for (int n = 1; n < 1000; ++n) {
         std::string path = folder;
         path.append("/Heartmend-").append(stamp);
         if (n > 1) path.append("-").append(std::to_string(n));
         path.append(".png");
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            engine::logError("savePhoto: cannot write %s (%s)", path.c_str(), std::strerror(errno));
-            return {};
-        }
-        bool ok = writeAll(fd, *bytes);
-        int err = errno;
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-            err = errno;
-        }
-        if (!ok) {
-            // No half picture left in the player's folder.
-            ::unlink(path.c_str());
-            engine::logError("savePhoto: cannot write %s (%s)", path.c_str(), std::strerror(err));
-            return {};
-        }
-        return path;
+        if (picture.name(path)) return path;
+        if (picture.error() == EEXIST) continue;
+        engine::logError("savePhoto: cannot write %s (%s)", path.c_str(), std::strerror(picture.error()));
+        return {};
     }
     engine::logError("savePhoto: no free name in %s", folder.c_str());
     return {};

@@ -1,6 +1,7 @@
 #include "navigation/LevelUp.hpp"
 
 #include "frame/Content.hpp"
+#include "frame/loadAd.hpp"
 #include "frame/SettingsKeys.hpp"
 #include "navigation/GamePlaySceneSelection.hpp"
 #include "scenes/StoryScenes.hpp"
@@ -44,7 +45,7 @@ bool LevelUp::init(engine::Menu* menu, engine::Layer* layer, int number) {
     homeButton = content::child(levelUpRoot, "home");
     nextButton = content::child(levelUpRoot, "next_btn");
     replayButton = content::child(levelUpRoot, "replay");
-    content::child(levelUpRoot, "capture");
+    cameraButton = content::child(levelUpRoot, "capture");
     popup = content::child(levelUpRoot, "popup");
     popupText = content::child(popup, "Text");
     popupLastText = content::child(popup, "Text1");
@@ -53,7 +54,33 @@ bool LevelUp::init(engine::Menu* menu, engine::Layer* layer, int number) {
     for (engine::ParticleSystem* p : {heartEffects[0], heartEffects[1], starEffect}) p->stopSystem();
     // The hotel ends the story: there is no scene to go on to.
     if (!hasSceneNumber(sceneNumber + 1)) nextButton->setVisible(false);
+    loadCamera();
     return true;
+}
+
+void LevelUp::loadCamera() {
+    // The story scenes are the callers; a popup over anything else keeps its camera away.
+    auto* scene = dynamic_cast<loadAd*>(callerLayer);
+    if (!scene) {
+        cameraButton->setVisible(false);
+        return;
+    }
+    // The whole popup goes while the photo is taken and shown; the popup of the photo lies
+    // above the finished scene, on this layer.
+    photo.load(scene, this, cameraButton, {levelUpRoot});
+}
+
+bool LevelUp::touchPhoto(engine::Vec2 world) {
+    if (!photo.cameraButton()) return false;
+    // The photo's buttons keep the gate the photo closes (3.5 s after it shows, as in the
+    // dress-up); the popup's own buttons wait until the photo has gone.
+    if (photo.isOpen()) {
+        if (loadAd::isSceneTouchEnable()) photo.touchButtons(world);
+        return true;
+    }
+    if (!cameraButton->isVisible()) return false;
+    auto* scene = dynamic_cast<loadAd*>(callerLayer);
+    return photo.touchCamera(scene->convertToNodeSpace(world), true);
 }
 
 void LevelUp::showLevel() {
@@ -91,6 +118,7 @@ bool LevelUp::onTouchBegan(engine::Touch& touch) {
     if (!levelUpReady) return false;
     engine::Vec2 p = convertToNodeSpace(touch.location());
     playEffect("sounds/selection.mp3", false);
+    if (touchPhoto(touch.location())) return false;
     auto& dispatcher = engine::Director::instance().eventDispatcher();
     if (homeButton->boundingBox().containsPoint(p)) {
         engine::Settings::instance().setInt(keys::handPointerPosition, sceneNumber);

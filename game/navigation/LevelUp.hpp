@@ -2,6 +2,7 @@
 
 #include "frame/Animations.hpp"
 #include "frame/Music.hpp"
+#include "scenes/photo/PhotoPopup.hpp"
 
 #include <array>
 
@@ -32,8 +33,13 @@ public:
 
     bool onTouchBegan(engine::Touch& touch);
     bool isReady() const { return levelUpReady; }
+    const PhotoPopup& photoPopup() const { return photo; }
 
 private:
+    // The camera: a photo of the finished scene, without this popup, through the photo popup.
+    void loadCamera();
+    bool touchPhoto(engine::Vec2 world);
+
     int sceneNumber = 0;
     engine::Layer* callerLayer = nullptr; // not owned
     engine::Node* levelUpRoot = nullptr;
@@ -47,4 +53,6 @@ private:
     std::array<engine::ParticleSystem*, 2> heartEffects{};
     engine::ParticleSystem* starEffect = nullptr;
     bool levelUpReady = false;
+    engine::Node* cameraButton = nullptr;
+    PhotoPopup photo;
 };

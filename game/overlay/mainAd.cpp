@@ -5,6 +5,7 @@
 #include "frame/SettingsKeys.hpp"
 
 #include "engine/Action.hpp"
+#include "engine/Application.hpp"
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"
 #include "engine/Log.hpp"
@@ -16,6 +17,8 @@ namespace {
 constexpr double kGateReopen = 4.0;
 constexpr double kPanelDelay = 0.5;
 constexpr int kBackKeyPriority = 3;
+// Made by the content generators and shipped with the game (and put on the web site).
+constexpr const char* kPolicyPage = "privacy.html";
 } // namespace
 
 mainAd* mainAd::createmainAd(engine::Menu* menu, engine::Layer* layer) { return create(menu, layer); }
@@ -114,6 +117,11 @@ bool mainAd::onTouchBegan(engine::Touch& touch) {
     // The button's box is in its parent's space and compared with the world point as it is.
     if (privacyButton->boundingBox().containsPoint(p) && privacyButton->isVisible()) {
         openPrivacy();
+        return false;
+    }
+    // The panel's link, in the same space as its buttons: the game's own policy page.
+    if (privacyOpen && policyLink->isVisible() && policyLink->boundingBox().containsPoint(p)) {
+        engine::openContentPage(kPolicyPage);
         return false;
     }
     if (modalCross->boundingBox().containsPoint(p) || okButton->boundingBox().containsPoint(p)) {

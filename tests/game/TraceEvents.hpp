@@ -17,6 +17,7 @@ struct Event {
     std::string value; // set, setting, music_volume: the value as JSON text
     std::string file;  // effect, music, capture
     std::string path;  // node
+    std::string url;   // url
     std::string line;  // the whole line, for members not picked out here
     double t = 0;
 };
@@ -43,6 +44,7 @@ inline std::vector<Event> parseTrace(const std::string& raw, const std::vector<s
         e.name = str("name");
         e.file = str("file");
         e.path = str("path");
+        e.url = str("url");
         e.t = json_number_value(json_object_get(j, "t"));
         if (json_t* v = json_object_get(j, "value")) {
             char* d = json_dumps(v, JSON_ENCODE_ANY | JSON_COMPACT);

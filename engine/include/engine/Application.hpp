@@ -40,6 +40,11 @@ bool isScriptedRun();
 // Asks the platform to open a link (the system's URL handler in the window, a new tab in
 // the browser).
 void openURL(const std::string& url);
+// Opens a page shipped with the game's content (`name`, found through the search paths): the
+// file itself with the system's handler on a computer, the page of that name beside the game
+// on its web site in the browser. The trace shows it as a link like any other. False (with an
+// error line) when the content has no such page.
+bool openContentPage(const std::string& name);
 // Called on the main thread when a link could not be opened (no program for it), so the game
 // can tell the player. One handler; an empty one removes it.
 void setLinkFailureHandler(std::function<void(const std::string& url)> handler);

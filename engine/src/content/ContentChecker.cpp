@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cctype>
 
 namespace engine::content {
@@ -39,7 +40,14 @@ void ContentChecker::check(const std::string& name) {
     else if (ext == "plist") checkParticles(name, "asked for");
     else if (ext == "png" || ext == "jpg" || ext == "jpeg") checkPicture(name, "asked for");
     else if (ext == "mp3" || ext == "wav" || ext == "ogg") checkSound(name, "asked for");
-    else problem("'" + name + "': not a kind of file the game loads");
+    else if (ext == "html") {
+        // A page the game hands to a browser: it only has to be there, with something in it.
+        std::error_code ec;
+        const std::string path = Files::instance().fullPath(name);
+        if (path.empty()) problem("asked for: missing page '" + name + "'");
+        else if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0 || ec)
+            problem("page '" + name + "': empty or not a file");
+    } else problem("'" + name + "': not a kind of file the game loads");
 }
 
 void ContentChecker::check(const Requirement& r) {

@@ -31,7 +31,9 @@
 #include <malloc.h>
 #endif
 #include <cstdio>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -256,6 +258,37 @@ void openURL(const std::string& url) {
         return;
     }
     if (gPlatform) gPlatform->openURL(url);
+}
+
+bool openContentPage(const std::string& name) {
+    const std::string found = Files::instance().fullPath(name);
+    if (found.empty()) {
+        logError("no page '%s' among the game's content", name.c_str());
+        return false;
+    }
+#ifdef __EMSCRIPTEN__
+    // The site carries the page beside index.html under its own name.
+    const std::string url = name;
+#else
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(found, ec).lexically_normal().string();
+    std::string url = "file://";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : ec ? found : path) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) || std::strchr("/-._~", c)) {
+            url += c;
+        } else {
+            url += '%';
+            url += kHex[b >> 4];
+            url += kHex[b & 15];
+        }
+    }
+#endif
+    // Made here from our own content, so it skips the web-and-store rule the game's links keep.
+    trace::event("url", {{"url", url}});
+    if (gPlatform) gPlatform->openURL(url);
+    return true;
 }
 
 bool offerDownload(const std::string& file, const std::string& name) {

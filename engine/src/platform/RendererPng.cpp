@@ -6,7 +6,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace engine::platform {
@@ -62,7 +65,10 @@ SDL_Surface* readPixels(SDL_Renderer* renderer) {
 }
 
 bool savePng(SDL_Surface* rgb, const std::string& file, PngCompression compression) {
-    SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+    // Written beside it under another name and renamed when whole: a full or failing disk
+    // leaves the last good picture (or none), never a cut or empty one under the real name.
+    const std::string part = file + ".part";
+    SDL_RWops* out = SDL_RWFromFile(part.c_str(), "wb");
     if (!out) {
         logError("can't write the picture '%s': %s", file.c_str(), SDL_GetError());
         return false;
@@ -75,7 +81,14 @@ bool savePng(SDL_Surface* rgb, const std::string& file, PngCompression compressi
     const char* error = nullptr;
     bool ok = encode(out, rgb, level, filters, error);
     ok = SDL_RWclose(out) == 0 && ok;
-    if (!ok) logError("can't write the picture '%s': %s", file.c_str(), error ? error : "write failed");
+    if (ok && std::rename(part.c_str(), file.c_str()) != 0) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (!ok) {
+        std::remove(part.c_str());
+        logError("can't write the picture '%s': %s", file.c_str(), error ? error : "write failed");
+    }
     return ok;
 }
 

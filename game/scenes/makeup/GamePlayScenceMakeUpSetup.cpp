@@ -80,8 +80,9 @@ bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
     pollUnlocks();
 
     LoadButton();
-    // The look's photo hides the buttons and both bars while it is taken.
-    photo.load(this, kCamera, {homeButton, nextButton, grid.gridNode(), buttonBg.node});
+    // The look's photo hides the buttons (the done button too, when offered) and both bars
+    // while it is taken.
+    photo.load(this, kCamera, {homeButton, nextButton, grid.gridNode(), buttonBg.node, doneButton});
     moveParticleA = engine::ParticleSystem::create("particles/moveParticle.plist");
     moveParticleB = engine::ParticleSystem::create("particles/moveParticle.plist");
     for (engine::ParticleSystem* sparkle : {moveParticleA, moveParticleB}) {

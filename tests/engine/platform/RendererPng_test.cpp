@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,65 @@ TEST(RendererPng, FastAndSmallHoldTheSamePixels) {
 TEST(RendererPng, UnwritableFileIsReported) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
     EXPECT_FALSE(savePng(s, "/nonexistent/folder/shot.png", PngCompression::Fast));
+    SDL_FreeSurface(s);
+}
+
+// A disk that fills up mid-picture (a file-size limit plays it here) or a folder where the
+// picture belongs: the capture fails, and leaves the picture before it, or nothing, never a
+// cut or empty file under the real name and no leftover beside it.
+TEST(RendererPng, AFailedWriteLeavesNoCutPicture) {
+    struct Case {
+        const char* name;
+        bool earlierPicture;
+        bool folderInItsPlace;
+    } cases[] = {
+        {"full disk, first picture", false, false},
+        {"full disk over an earlier picture", true, false},
+        {"a folder in its place", false, true},
+    };
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr);
+    unsigned seed = 7;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w * 3; ++x) static_cast<Uint8*>(s->pixels)[y * s->pitch + x] = Uint8((seed = seed * 1103515245u + 12345u) >> 16);
+    for (const Case& c : cases) {
+        enginetest::TempDir dir;
+        const std::string file = dir.file("GalleryImageName.png");
+        std::string earlier;
+        if (c.earlierPicture) {
+            SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+            ASSERT_TRUE(savePng(small, file, PngCompression::Fast));
+            SDL_FreeSurface(small);
+            earlier.resize(std::filesystem::file_size(file));
+        }
+        if (c.folderInItsPlace) std::filesystem::create_directory(file);
+        bool ok = true;
+        if (c.folderInItsPlace) {
+            ok = savePng(s, file, PngCompression::Fast);
+        } else {
+            // Writes past 1 KiB fail as on a full disk (EFBIG rather than ENOSPC, same path).
+            rlimit old{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+            auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit tight = old;
+            tight.rlim_cur = 1024;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+            ok = savePng(s, file, PngCompression::Fast);
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        EXPECT_FALSE(ok) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(file + ".part")) << c.name;
+        if (c.earlierPicture) {
+            ASSERT_TRUE(std::filesystem::is_regular_file(file)) << c.name;
+            EXPECT_EQ(std::filesystem::file_size(file), earlier.size()) << c.name;
+            int w = 0, h = 0;
+            EXPECT_FALSE(pixelsOf(file, w, h).empty()) << c.name;
+            EXPECT_EQ(w, 4) << c.name;
+        } else if (!c.folderInItsPlace) {
+            EXPECT_FALSE(std::filesystem::exists(file)) << c.name;
+        }
+    }
     SDL_FreeSurface(s);
 }
 

@@ -126,7 +126,8 @@ TEST_F(DressUpScriptTest, EverySoundPlaysAtItsTime) {
     // The first photo, saved.
     walk.anchorOn("sounds/camera.mp3");
     walk.next("sounds/completion.mp3", 0);
-    walk.next("sounds/save.mp3", 116 * kFrame);
+    // Once the host has said it kept the photo, a frame after the press.
+    walk.next("sounds/save.mp3", 118 * kFrame);
     outfit({0, 0, 1, 1, 0});
     // The second photo, closed without a sound.
     walk.anchorOn("sounds/camera.mp3");

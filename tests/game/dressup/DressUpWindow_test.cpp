@@ -24,7 +24,10 @@ namespace fs = std::filesystem;
 // before, with the controls up) and save.
 constexpr const char* kPlay = R"(wait 8
 tapnode playBtn
-wait 5
+wait 1
+# The host's sample ad, closed by a tap (the touches right after it are still the ad's).
+tap 480 320
+wait 1
 tapnode board1
 wait 21
 tapnode ButtonBg/btn0

@@ -3,6 +3,7 @@
 #include "frame/DesktopHost.hpp"
 #include "frame/NDKHelper.hpp"
 #include "frame/Photos.hpp"
+#include "navigation/GamePlaySceneSelection.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
@@ -11,7 +12,9 @@
 #include "engine/Sprite.hpp"
 #include "platform/Platform.hpp"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <fstream>
 
 namespace {
@@ -118,10 +121,78 @@ TEST_F(DesktopHostTest, VideoTouchesOutsideCloseAreSwallowed) {
     EXPECT_TRUE(host->isShowingFullScreen());
 }
 
-TEST_F(DesktopHostTest, InterstitialClosesByItself) {
-    SendMessageWithParams("requestAdMobInterstitial", nullptr);
-    waitSeconds(4.2);
-    EXPECT_FALSE(host->isShowingFullScreen());
+// A sample ad that went by itself handed a tap meant for it to what lay under it (a locked
+// board, whose video then started). It stays until tapped, and the touches that follow the
+// closing one at once (a double tap, a late tap) are still the host's.
+TEST_F(DesktopHostTest, AFullScreenSampleTrapsNoTap) {
+    struct Case {
+        const char* message;
+        engine::Vec2 close;
+    } cases[] = {{"requestAdMobInterstitial", {480, 186}}, {"callUnityAd30", {910, 590}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SendMessageWithParams(c.message, nullptr);
+        if (std::string(c.message) == "requestAdMobInterstitial") {
+            waitSeconds(20);
+            EXPECT_TRUE(host->isShowingFullScreen()) << "still up: it closes on a tap only";
+        }
+        tap(c.close);
+        EXPECT_FALSE(host->isShowingFullScreen());
+        EXPECT_TRUE(host->touchBegan({300, 300})) << "a tap right after is swallowed";
+        waitSeconds(DesktopHost::kQuietAfterClose);
+        EXPECT_FALSE(host->touchBegan({300, 300})) << "then the game has its touches back";
+    }
+    EXPECT_TRUE(received().empty());
+}
+
+// The close button of the samples lies over none of the boards a player is about to tap.
+TEST_F(DesktopHostTest, TheCloseButtonLiesOverNoBoard) {
+    director().runWithScene(GamePlaySceneSelection::createScene());
+    waitSeconds(1);
+    engine::Node* close = overlayChild("host/close.png");
+    ASSERT_NE(close, nullptr);
+    const engine::Rect cross = close->boundingBox();
+    for (int n = 1; n <= 7; ++n) {
+        engine::Node* board = find("board" + std::to_string(n));
+        ASSERT_NE(board, nullptr) << n;
+        const engine::Rect box = board->boundingBox();
+        const engine::Vec2 low = board->parent()->convertToWorldSpace({box.minX(), box.minY()});
+        const engine::Vec2 high = board->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+        const bool apart = high.x < cross.minX() || low.x > cross.maxX() || high.y < cross.minY() || low.y > cross.maxY();
+        EXPECT_TRUE(apart) << "board" << n;
+    }
+}
+
+// Closed at any moment before the countdown has been seen at 0, a video earns nothing; it
+// pays only after a frame that showed the 0 (and the full bar) to the player.
+TEST_F(DesktopHostTest, AVideoPaysOnlyAfterItsCountdownShowedZero) {
+    engine::Node* video = overlayChild("host/video.png");
+    ASSERT_NE(video, nullptr);
+    auto digit = [&] {
+        for (engine::Node* n : video->children())
+            if (n->pictureFile().rfind("host/digit", 0) == 0) return n->pictureFile();
+        return std::string();
+    };
+    // Closed on its last frames: the digit still said 1.
+    for (int framesBeforeEnd : {30, 2, 1}) {
+        SendMessageWithParams("callUnityAd30", nullptr);
+        frames(150 - framesBeforeEnd);
+        ASSERT_TRUE(host->isShowingFullScreen()) << framesBeforeEnd;
+        EXPECT_NE(digit(), "host/digit0.png") << framesBeforeEnd;
+        tap({910, 590});
+        waitSeconds(1);
+        EXPECT_TRUE(received().empty()) << framesBeforeEnd;
+    }
+    SendMessageWithParams("callUnityAd30", nullptr);
+    std::string last;
+    while (host->isShowingFullScreen() && received().empty()) {
+        last = digit();
+        frame();
+    }
+    EXPECT_EQ(last, "host/digit0.png") << "the frame before the reward showed the countdown at 0";
+    frame();
+    ASSERT_EQ(received().size(), 1u);
+    EXPECT_TRUE(setting("video30Viewed"));
 }
 
 // Nothing on this computer opens the store link: the player is told so for a moment.
@@ -186,6 +257,52 @@ TEST(DesktopHostPhoto, SavesNothingFromASourceThatIsNoPicture) {
         EXPECT_TRUE(std::filesystem::is_empty(folder)) << s.name;
         EXPECT_EQ(openDescriptors(), descriptors) << s.name;
         EXPECT_EQ(engine::errorsLogged(), errors + 1) << s.name;
+    }
+}
+
+// A folder the photo cannot go into (the disk full, a file in its place, one nobody may write
+// in) gets nothing: no cut, empty or hidden part-file, no descriptor kept, one error line.
+TEST(DesktopHostPhoto, AFolderThatCannotTakeThePhotoGetsNothing) {
+    enum class Folder { Full, FileInItsPlace, NotWritable };
+    const struct {
+        const char* name;
+        Folder kind;
+    } cases[] = {{"full", Folder::Full}, {"a file in its place", Folder::FileInItsPlace},
+                 {"not writable", Folder::NotWritable}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string source = dir.file("GalleryImageName.png");
+        std::ofstream(source, std::ios::binary) << std::string(64 * 1024, 'p');
+        std::string folder = dir.file("Pictures");
+        if (c.kind == Folder::FileInItsPlace) std::ofstream(folder) << "mine";
+        if (c.kind == Folder::NotWritable) folder = "/proc/heartmend-pictures";
+        if (c.kind == Folder::Full) std::filesystem::create_directory(folder);
+        const std::size_t descriptors = openDescriptors();
+        const unsigned long errors = engine::errorsLogged();
+        std::string saved;
+        if (c.kind == Folder::Full) {
+            // Writes past 1 KiB fail as on a full disk.
+            rlimit old{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+            auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit tight = old;
+            tight.rlim_cur = 1024;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+            saved = photos::save(source, folder);
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            saved = photos::save(source, folder);
+        }
+        EXPECT_TRUE(saved.empty()) << c.name;
+        if (c.kind == Folder::Full) {
+            EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.name;
+        }
+        if (c.kind == Folder::FileInItsPlace) {
+            EXPECT_EQ(std::filesystem::file_size(folder), 4u) << c.name;
+        }
+        EXPECT_EQ(openDescriptors(), descriptors) << c.name;
+        EXPECT_EQ(engine::errorsLogged(), errors + 1) << c.name;
     }
 }
 

@@ -147,7 +147,8 @@ TEST_F(MakeUpScriptTest, EverySoundPlaysAtItsTime) {
     ASSERT_EQ(captures.size(), 1u) << "no photo before she has a first look";
     EXPECT_NEAR(captures.front().t, walk.anchor(), kFrame + 0.001) << "captured as the shutter sounds";
     walk.anchorAt(captures.front().t);
-    const double saved = walk.next("sounds/save.mp3", 3.5 + 5 * kFrame);
+    // Then the host's word that it kept the photo, a frame after the press.
+    const double saved = walk.next("sounds/save.mp3", 3.5 + 7 * kFrame);
     EXPECT_GE(saved - captures.front().t, 3.5) << "the popup's buttons wait until the touch is back";
 
     // Next, once open.

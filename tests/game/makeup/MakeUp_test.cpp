@@ -2,6 +2,7 @@
 
 #include "scenes/makeup/GamePlayScenceMakeUp.hpp"
 
+#include "engine/Director.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
@@ -67,6 +68,28 @@ TEST_F(MakeUpTest, TheBlushTakes241MovesFromAFreshPickAndOffersDoneAtOnce) {
     EXPECT_TRUE(scene->isDoneOffered()) << "before any other category";
     EXPECT_TRUE(node("donebtn")->isVisible());
     EXPECT_EQ(scene->girlCast().storyTimeline->currentAnimation(), "MakeUpAni2");
+}
+
+// The photo holds the look: the done button on offer is away while it is taken and shown,
+// and on offer again after it.
+TEST_F(MakeUpTest, ThePhotoHoldsNoDoneButton) {
+    skipIntro();
+    openCategory(4);
+    pickFirst();
+    rub("lipstick", "lipstickdummy", 241);
+    ASSERT_TRUE(scene->isDoneOffered());
+    engine::Node* done = node("donebtn");
+    ASSERT_TRUE(done->isVisible());
+    waitSeconds(1);
+    tap(centreOf(scene->photoPopup().cameraButton()));
+    std::vector<engine::Director::CaptureRequest> asked = director().takeCaptureRequests();
+    ASSERT_EQ(asked.size(), 1u) << "the camera took the photo";
+    EXPECT_FALSE(done->isVisible()) << "not in the photo";
+    const std::string file = asked[0].file;
+    director().captureDone(std::move(asked[0]), false, file);
+    frame();
+    EXPECT_TRUE(done->isVisible()) << "on offer again";
+    EXPECT_TRUE(scene->isDoneOffered());
 }
 
 TEST_F(MakeUpTest, DoneSwapsTheBarsAndTheStyleButtonOpensItsGridOnce) {

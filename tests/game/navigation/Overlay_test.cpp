@@ -63,6 +63,40 @@ TEST_F(OverlayTest, AfterATapOnPrivacyTheFirstBackClosesThePanelAndTheSecondOpen
     EXPECT_TRUE(overlay()->isExitOpen());
 }
 
+// "Read our full privacy policy" opens the game's own page, shipped with its content; only
+// while the panel is open and answering, and the panel stays as it is.
+TEST_F(OverlayTest, ThePolicyLinkOpensTheGamesOwnPolicyPage) {
+    engine::Node* link = find("link", overlay());
+    ASSERT_NE(link, nullptr);
+    auto urls = [&](std::size_t from) {
+        std::vector<std::string> out;
+        std::vector<gametest::Event> all = events();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].ev == "url") out.push_back(all[i].url);
+        return out;
+    };
+    tap(centreOf(privacyButton()));
+    std::size_t from = mark();
+    tap(centreOf(link));
+    EXPECT_TRUE(urls(from).empty()) << "the panel's first half second: the gate is closed";
+    waitSeconds(0.6);
+    from = mark();
+    tap(centreOf(link));
+    const std::vector<std::string> opened = urls(from);
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string page = engine::Files::instance().fullPath("privacy.html");
+    ASSERT_FALSE(page.empty()) << "the page ships with the game";
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    EXPECT_EQ(opened[0].substr(opened[0].size() - 18), "/misc/privacy.html") << opened[0];
+    EXPECT_TRUE(overlay()->isPrivacyOpen());
+    EXPECT_TRUE(setting("isAdShowing")) << "the main menu still ignores its buttons";
+    // Closed, the link goes with the panel, and the privacy button stays hidden.
+    tap(centreOf(find("btnOk", overlay())));
+    waitSeconds(0.6);
+    EXPECT_FALSE(link->isVisible());
+    EXPECT_FALSE(privacyButton()->isVisible());
+}
+
 TEST_F(OverlayTest, OtherKeysAndHeldKeysDoNothing) {
     std::size_t from = mark();
     frame([&] { director().eventDispatcher().keyPressed(engine::KeyCode::Back); });

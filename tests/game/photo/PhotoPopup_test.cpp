@@ -2,18 +2,24 @@
 
 #include "scenes/photo/PhotoPopup.hpp"
 
+#include "frame/DesktopHost.hpp"
 #include "frame/Music.hpp"
+#include "navigation/LevelUp.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Files.hpp"
+#include "engine/Host.hpp"
 #include "engine/Menu.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +42,9 @@ public:
         return true;
     }
     using StoryScene::init;
+
+    engine::Sprite* home() const { return homeButton; }
+    engine::Sprite* next() const { return nextButton; }
 
     // The sound button hides with its menu.
     std::vector<engine::Node*> controls() const {
@@ -164,30 +173,170 @@ TEST_F(PhotoPopupTest, ASecondPressBeforeTheAnswerTakesNoSecondPhoto) {
     EXPECT_EQ(pendingCaptures(), 0u);
 }
 
+// Save hands the photo to the host and waits for its word: kept, the popup goes with the save
+// sound; not kept, nothing pretends it was (the popup stays to be saved again or closed, and
+// the host says why); a host that never answers is taken at its word after a moment.
 TEST_F(PhotoPopupTest, SaveAndCloseGiveTheControlsBackAndOnlySaveAsksTheHost) {
     struct Case {
         const char* name;
         bool save;
-        std::vector<std::string> sounds;
-        std::vector<std::string> sent;
+        const char* answer; // the host's "bundleid", null for none
+        double answeredAfter;
+        bool kept;
     } cases[] = {
-        {"save", true, {"sounds/save.mp3"}, {R"({"calling_method_name":"savePhoto"})"}},
-        {"close", false, {}, {}},
+        {"saved", true, "saved", 0.0, true},
+        {"failed", true, "failed", 0.0, false},
+        {"a host that does not answer", true, nullptr, PhotoPopup::kSaveAnswerWait, true},
+        {"close", false, nullptr, 0.0, true},
     };
+    const std::string savePhoto = R"({"calling_method_name":"savePhoto"})";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         takePhoto();
         engine::Node* button = c.save ? scene->photo.saveButton() : scene->photo.closeButton();
         const std::size_t from = mark();
         tap(centreOf(button));
-        EXPECT_EQ(effectsSince(from), c.sounds);
-        EXPECT_EQ(sentSince(from), c.sent);
-        expectControlsShown(true, c.name);
-        EXPECT_EQ(scene->photo.timeline()->currentAnimation(), "snapOut");
+        EXPECT_EQ(sentSince(from), c.save ? std::vector<std::string>{savePhoto} : std::vector<std::string>{});
+        if (c.answer) {
+            EXPECT_TRUE(effectsSince(from).empty()) << "nothing said before the host has answered";
+            engine::host::post(std::string(R"({"calling_method_name":"returnFromSavePhoto","calling_method_params":{"bundleid":")") +
+                               c.answer + "\"}}");
+            frame();
+        } else if (c.save) {
+            waitSeconds(c.answeredAfter - 0.1);
+            EXPECT_TRUE(effectsSince(from).empty()) << "still waiting for the host";
+            waitSeconds(0.2);
+        }
+        EXPECT_EQ(effectsSince(from), c.save && c.kept ? std::vector<std::string>{"sounds/save.mp3"}
+                                                       : std::vector<std::string>{});
+        expectControlsShown(c.kept, c.name);
+        EXPECT_EQ(scene->photo.timeline()->currentAnimation(), c.kept ? "snapOut" : "snap");
+        EXPECT_EQ(scene->photo.isOpen(), !c.kept);
+        EXPECT_TRUE(scene->isSceneTouchEnable()) << "the popup's buttons answer again";
         waitSeconds(1.5);
-        const engine::Vec2 gone = centreOf(scene->photo.saveButton());
-        EXPECT_FALSE(gone.y > 0 && gone.y < 640) << "the popup has left the screen";
+        const engine::Vec2 at = centreOf(scene->photo.saveButton());
+        EXPECT_EQ(at.y > 0 && at.y < 640, !c.kept) << "the popup is on the screen only when not kept";
+        if (!c.kept) {
+            // Closed by hand, it goes as ever; a late answer then changes nothing.
+            tap(centreOf(scene->photo.closeButton()));
+            expectControlsShown(true, "closed after the failure");
+            const std::size_t late = mark();
+            engine::host::post(R"({"calling_method_name":"returnFromSavePhoto","calling_method_params":{"bundleid":"saved"}})");
+            frame();
+            EXPECT_TRUE(effectsSince(late).empty());
+            waitSeconds(1.5);
+        }
     }
+}
+
+// A photo holds the look only: a control that was away stays away after it, and a sparkle
+// in the air (a flight's trail, the touch's own) is not in the picture but goes on after it.
+TEST_F(PhotoPopupTest, ThePictureHoldsNoSparkleAndAControlThatWasAwayStaysAway) {
+    auto* sparkle = engine::ParticleSystem::create("particles/moveParticle.plist");
+    scene->addChild(sparkle, 5);
+    sparkle->resetSystem();
+    scene->next()->setVisible(false);
+    frame();
+    tap(camera());
+    EXPECT_FALSE(sparkle->isVisible()) << "hidden while the screen is captured";
+    answerCapture(true);
+    EXPECT_TRUE(sparkle->isVisible()) << "back once the picture is taken";
+    waitSeconds(PhotoPopup::kTouchBackAfterPhoto);
+    tap(centreOf(scene->photo.closeButton()));
+    EXPECT_FALSE(scene->next()->isVisible());
+    EXPECT_TRUE(scene->home()->isVisible());
+}
+
+// With the desktop host behind the bridge: a photo that cannot be kept (a file where the
+// pictures folder belongs, a folder nobody may write in) is said on screen in one line, plays
+// no save sound, keeps the popup up and leaves nothing among the pictures.
+TEST_F(PhotoPopupTest, AFailedSaveIsSaidOnScreenAndLeavesNothing) {
+    struct Case {
+        const char* name;
+        std::string folder; // relative to a scratch folder, or absolute
+        bool fileInItsPlace;
+        bool kept;
+    } cases[] = {
+        {"a folder to write in", "Pictures", false, true},
+        {"a file where the folder belongs", "Pictures", true, false},
+        {"a folder nobody may write in", "/proc/heartmend-pictures", false, false},
+    };
+    const char* before = std::getenv("XDG_PICTURES_DIR");
+    const std::string saved = before ? before : "";
+    DesktopHost::install();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempDir pictures;
+        const std::string folder = c.folder[0] == '/' ? c.folder : pictures.file(c.folder);
+        if (c.fileInItsPlace) std::ofstream(folder) << "not a folder";
+        setenv("XDG_PICTURES_DIR", folder.c_str(), 1);
+        takePhoto();
+        const std::size_t from = mark();
+        tap(centreOf(scene->photo.saveButton()));
+        frame(); // the host's answer
+        const engine::Node* line = nullptr;
+        for (engine::Node* n : director().overlay()->children())
+            if (n->isVisible() && n->pictureFile().rfind("host/", 0) == 0) line = n;
+        ASSERT_NE(line, nullptr) << "one line on screen";
+        EXPECT_EQ(line->pictureFile(), c.kept ? "host/saved.png" : "host/notSaved.png");
+        EXPECT_EQ(effectsSince(from), c.kept ? std::vector<std::string>{"sounds/save.mp3"} : std::vector<std::string>{});
+        EXPECT_EQ(scene->photo.isOpen(), !c.kept);
+        std::size_t files = 0;
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec))
+            for (const auto& e : std::filesystem::directory_iterator(folder, ec)) files += e.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, c.kept ? 1u : 0u) << "no part-made file";
+        if (c.fileInItsPlace) {
+            EXPECT_EQ(std::filesystem::file_size(folder), 12u) << "the file in its place is untouched";
+        }
+        if (scene->photo.isOpen()) tap(centreOf(scene->photo.closeButton()));
+        waitSeconds(3);
+    }
+    DesktopHost::uninstall();
+    if (before) setenv("XDG_PICTURES_DIR", saved.c_str(), 1);
+    else unsetenv("XDG_PICTURES_DIR");
+}
+
+// The level-up popup's camera: a photo of the finished scene through the same popup, with the
+// level-up popup away while it is taken and shown, its buttons inert meanwhile.
+TEST_F(PhotoPopupTest, TheLevelUpCameraPhotographsTheFinishedScene) {
+    LevelUp* levelUp = LevelUp::createLevelUp(nullptr, scene, 2);
+    ASSERT_NE(levelUp, nullptr);
+    scene->addChild(levelUp, 20);
+    levelUp->showLevel();
+    waitSeconds(1.6);
+    engine::Node* capture = find("capture", levelUp);
+    ASSERT_NE(capture, nullptr);
+    engine::Node* root = capture->parent();
+    ASSERT_TRUE(capture->isVisible());
+    std::size_t from = mark();
+    tap(centreOf(capture));
+    EXPECT_EQ(effectsSince(from),
+              (std::vector<std::string>{"sounds/selection.mp3", "sounds/camera.mp3", "sounds/completion.mp3"}));
+    EXPECT_FALSE(root->isVisible()) << "the level-up popup is not in the photo";
+    answerCapture(true);
+    const PhotoPopup& photo = levelUp->photoPopup();
+    EXPECT_TRUE(photo.isOpen());
+    EXPECT_EQ(photo.timeline()->currentAnimation(), "snap");
+    EXPECT_EQ(photo.picture()->pictureFile(), engine::Files::instance().writablePath() + PhotoPopup::kFile);
+    // Home, under the photo, does nothing while the photo is up.
+    EXPECT_FALSE(scene->isSceneTouchEnable());
+    from = mark();
+    tap(centreOf(find("home", levelUp)));
+    waitSeconds(PhotoPopup::kTouchBackAfterPhoto);
+    ASSERT_TRUE(scenesSince(from).empty());
+    from = mark();
+    tap(centreOf(photo.saveButton()));
+    EXPECT_EQ(sentSince(from), std::vector<std::string>{R"({"calling_method_name":"savePhoto"})"});
+    engine::host::post(R"({"calling_method_name":"returnFromSavePhoto","calling_method_params":{"bundleid":"saved"}})");
+    frame();
+    EXPECT_EQ(effectsSince(from).back(), "sounds/save.mp3");
+    EXPECT_TRUE(root->isVisible()) << "the level-up popup is back";
+    EXPECT_FALSE(photo.isOpen());
+    waitSeconds(1);
+    from = mark();
+    tap(centreOf(find("home", levelUp)));
+    EXPECT_EQ(scenesSince(from), std::vector<std::string>{"GamePlaySceneSelection"});
 }
 
 TEST_F(PhotoPopupTest, CloseIsPressedInAndOut) {

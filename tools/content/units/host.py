@@ -40,8 +40,7 @@ def interstitial():
                    weight="normal"),
             L.text(480, 366, "advertising partner shows here.", 26, "#6a6e83", None,
                    weight="normal"),
-            L.rect(350, 420, 260, 68, 34, L.PINK, L.OUTLINE, 4),
-            L.text(480, 464, "Tap to close", 28, L.WHITE, L.OUTLINE))
+            L.text(480, 450, "Tap anywhere to close", 28, "#4a4e63", None))
     return svg
 
 
@@ -87,13 +86,23 @@ def saved():
 
 
 def no_link():
-    """Said when nothing on this computer opens store links."""
+    """Said when nothing on this computer opens a link (the store's, the privacy policy)."""
     svg = Svg(470, 80)
     return svg.add(L.rect(2, 6, 466, 72, 36, L.SHADOW, None, opacity=0.25),
                    L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
                    L.circle(46, 38, 24, L.CORAL, L.OUTLINE, 3),
                    L.text(46, 47, "!", 26, L.WHITE, None),
-                   L.text(270, 45, "No program here opens store links", 16, L.OUTLINE, None))
+                   L.text(270, 45, "No program here opens this link", 16, L.OUTLINE, None))
+
+
+def not_saved():
+    """Said when the photo could not be kept (folder full, read-only, or not a folder)."""
+    svg = Svg(470, 80)
+    return svg.add(L.rect(2, 6, 466, 72, 36, L.SHADOW, None, opacity=0.25),
+                   L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
+                   L.circle(46, 38, 24, L.CORAL, L.OUTLINE, 3),
+                   L.text(46, 47, "!", 26, L.WHITE, None),
+                   L.text(270, 45, "Sorry, your photo could not be saved", 16, L.OUTLINE, None))
 
 
 def make(build):
@@ -107,3 +116,4 @@ def make(build):
     build.picture("misc/host/barBack.png", bar(None, back=True))
     build.picture("misc/host/saved.png", saved())
     build.picture("misc/host/noLink.png", no_link())
+    build.picture("misc/host/notSaved.png", not_saved())

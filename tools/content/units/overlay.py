@@ -160,6 +160,64 @@ def exit_dialog(build):
     s.write()
 
 
+POLICY = [
+    ("What stays on your device",
+     ["Heartmend keeps its settings (sound on or off, the story you played last) in a small "
+      "file on this device only. Nothing of it is sent anywhere.",
+      "A photo of your look is kept only when you press Save: it goes to your pictures folder "
+      "(in a browser, to your downloads). The game never sends photos anywhere."]),
+    ("Advertising",
+     ["On a phone, Heartmend shows a banner, full-screen ads and optional videos from our "
+      "advertising partners. They may use your device's advertising ID to choose and measure "
+      "ads. You can reset that ID, or ask for ads that are not personalised, in your device's "
+      "settings.",
+      "On a computer and in a browser there are no real ads: the game shows marked samples "
+      "in their place, and nothing is sent to any advertising partner."]),
+    ("What we do not collect",
+     ["We ask for no account, no name, no e-mail address and no location, and we collect no "
+      "personal information."]),
+    ("Links",
+     ["The more-games button opens the store's own page, and this policy opens in your "
+      "browser. Those pages have their own rules."]),
+    ("Changes",
+     ["If this policy changes, the new one ships with the next version of the game."]),
+]
+
+
+def policy_page():
+    """The full privacy policy the panel's link opens: one self-contained page, shipped with
+    the game and put on its web site as it is."""
+    from html import escape
+    parts = []
+    for title, paragraphs in POLICY:
+        parts.append("<h2>%s</h2>" % escape(title))
+        parts.extend("<p>%s</p>" % escape(p) for p in paragraphs)
+    body = "\n".join(parts)
+    return """<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Heartmend - Privacy policy</title>
+<style>
+body { margin: 0; background: #fff6ee; color: #3b2238; font: 17px/1.55 sans-serif; }
+main { max-width: 40em; margin: 0 auto; padding: 1.5em 1.2em 3em; }
+h1 { color: #c2457a; font-size: 1.7em; margin: 0.4em 0; }
+h2 { color: #3f7f6e; font-size: 1.15em; margin: 1.4em 0 0.3em; }
+p { margin: 0.4em 0; }
+</style>
+</head>
+<body>
+<main>
+<h1>Heartmend privacy policy</h1>
+%s
+</main>
+</body>
+</html>
+""" % body
+
+
 def make(build):
     privacy(build)
+    build.text("misc/privacy.html", policy_page(), "page")
     exit_dialog(build)
