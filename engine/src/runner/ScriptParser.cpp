@@ -1,6 +1,7 @@
 #include "runner/ScriptParser.hpp"
 
 #include "core/Numbers.hpp"
+#include "engine/Log.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,9 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr int kMaxMoves = 100000;
+// A day of game time: far beyond any real script, and far below where a frame count overflows
+// or a run outlasts its reader.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -100,7 +104,10 @@ private:
     std::string seconds() {
         if (auto e = argCount(1, 1, "a number of seconds"); !e.empty()) return e;
         auto s = number(args_[0]);
-        if (!s || *s < 0) return "'wait' takes a number of seconds (0 or more), not '" + std::string(args_[0]) + "'";
+        if (!s || *s < 0) return "'wait' takes a number of seconds (0 or more), not '" + excerpt(args_[0]) + "'";
+        if (*s > kMaxWaitSeconds)
+            return "'wait' takes at most " + std::to_string(int(kMaxWaitSeconds)) + " seconds (a day of game time), not '" +
+                   excerpt(args_[0]) + "'";
         cmd_.seconds = *s;
         return {};
     }
@@ -108,7 +115,7 @@ private:
     std::string point() {
         if (auto e = argCount(2, 2, "X Y (design points)"); !e.empty()) return e;
         auto x = number(args_[0]), y = number(args_[1]);
-        if (!x || !y) return "'" + std::string(word_) + "' takes X Y (design points), not '" + std::string(args_[0]) + " " + std::string(args_[1]) + "'";
+        if (!x || !y) return "'" + std::string(word_) + "' takes X Y (design points), not '" + excerpt(args_[0]) + " " + excerpt(args_[1]) + "'";
         cmd_.point = {float(*x), float(*y)};
         return {};
     }
@@ -131,7 +138,7 @@ private:
         cmd_.count = 10;
         if (args_.size() == 3) {
             auto n = moves(args_[2]);
-            if (!n) return "'" + std::string(word_) + "' takes a whole number of moves (0 to 100000), not '" + std::string(args_[2]) + "'";
+            if (!n) return "'" + std::string(word_) + "' takes a whole number of moves (0 to 100000), not '" + excerpt(args_[2]) + "'";
             cmd_.count = *n;
         }
         return {};
@@ -143,7 +150,7 @@ private:
         if (k == "back") cmd_.key = KeyCode::Back;
         else if (k == "backspace") cmd_.key = KeyCode::Backspace;
         else if (k == "other") cmd_.key = KeyCode::Other;
-        else return "'key' takes back, backspace or other, not '" + std::string(k) + "'";
+        else return "'key' takes back, backspace or other, not '" + excerpt(k) + "'";
         return {};
     }
 
@@ -189,7 +196,7 @@ Script Script::parse(std::string_view text, std::string_view name) {
         };
         auto it = commandNames().find(word);
         if (it == commandNames().end()) {
-            fail("unknown command '" + std::string(word) + "'");
+            fail("unknown command '" + excerpt(word) + "'");
             return script;
         }
         ScriptCommand cmd;

@@ -250,6 +250,16 @@ INSTANTIATE_TEST_SUITE_P(Until, ScriptRunnerUntil,
                                            UntilCase{"ScriptLong", "wait 10\nsetting k\n", "1.5", true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// In the background the game's clock stands still, but the runner's goes on: a long wait there
+// ends at --until like any other.
+TEST(ScriptRunnerUntilBackground, CountsTimeInTheBackground) {
+    enginetest::TempDir dir;
+    const auto run = runScriptText(dir, "wait 0.5\nbackground\nwait 80000\nforeground\nsetting k\n", {"--until", "2"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.lines({"log"}), Lines{"0.500 log text=\"background\""}) << run.trace;
+    EXPECT_EQ(run.lines({"setting"}), Lines{}) << "the script went on past the time";
+}
+
 // A bridge text that is not UTF-8 keeps every byte in the trace: each stray byte as \xHH,
 // a backslash doubled, and the event marked as escaped; good text is traced as it is.
 TEST(ScriptRunnerTrace, TextThatIsNotUtf8IsTracedEscaped) {
