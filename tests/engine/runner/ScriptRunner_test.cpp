@@ -5,6 +5,7 @@
 #include "engine/runner/FixtureRun.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <ostream>
@@ -293,6 +294,25 @@ TEST(ScriptRunnerDataDir, NextRunReadsTheSettings) {
     EXPECT_EQ(next.lines({"setting"}), (Lines{"0.000 setting key=\"level\" value=4",
                                               "0.000 setting key=\"name\" value=\"Ann\"",
                                               "0.000 setting key=\"never\" value=null"}));
+}
+
+// Changes the store could not take by the end of the run are said lost at the time the run
+// ended, not at the start of the clock.
+TEST(ScriptRunnerDataDir, ChangesLostAtTheEndAreSaidAtTheEnd) {
+    enginetest::TempDir dir;
+    ASSERT_EQ(runScriptText(dir, "bridge setint level 4\nwait 0.1\n").status, 0);
+    // Another process holds the store's write lock for the whole next run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() + "/settings.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto run = runScriptText(dir, "wait 1\nbridge setint level 5\nwait 1\n");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(run.status, 0) << run.output;
+    Lines lost;
+    for (const std::string& line : run.lines({"error"}))
+        if (line.find("lost 1 unsaved change") != std::string::npos) lost.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(lost, Lines{"2.000"}) << run.trace;
 }
 
 } // namespace
