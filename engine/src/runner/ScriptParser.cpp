@@ -2,6 +2,7 @@
 
 #include "core/Numbers.hpp"
 #include "engine/Log.hpp"
+#include "host/Unicode.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -55,7 +56,8 @@ const std::map<std::string_view, Kind>& commandNames() {
         {"up", Kind::Up},             {"cancel", Kind::Cancel},     {"tap", Kind::Tap},
         {"downnode", Kind::DownNode}, {"movenode", Kind::MoveNode}, {"upnode", Kind::UpNode},
         {"tapnode", Kind::TapNode},   {"drag", Kind::Drag},         {"rub", Kind::Rub},
-        {"key", Kind::Key},           {"bridge", Kind::Bridge},     {"background", Kind::Background},
+        {"key", Kind::Key},           {"bridge", Kind::Bridge},     {"bridgex", Kind::Bridge},
+        {"background", Kind::Background},
         {"foreground", Kind::Foreground}, {"screenshot", Kind::Screenshot}, {"dump", Kind::Dump},
         {"setting", Kind::Setting},   {"quit", Kind::Quit},
     };
@@ -85,7 +87,7 @@ public:
         case Kind::Drag: return twoPaths(false);
         case Kind::Rub: return twoPaths(true);
         case Kind::Key: return key();
-        case Kind::Bridge: return rest(cmd_.text, "a message");
+        case Kind::Bridge: return word_ == "bridgex" ? escapedRest() : rest(cmd_.text, "a message");
         case Kind::Screenshot: return rest(cmd_.text, "a file name");
         case Kind::Setting: return settingKey();
         case Kind::Background:
@@ -160,6 +162,14 @@ private:
         return {};
     }
 
+    std::string escapedRest() {
+        std::string why;
+        auto text = unescapeBridgeText(rest_, why);
+        if (!text) return "'bridgex' takes a message with \\xHH escapes: " + why;
+        cmd_.text = std::move(*text);
+        return {};
+    }
+
     std::string rest(std::string& out, const char* what) {
         if (rest_.empty()) return "'" + std::string(word_) + "' takes " + what;
         out = rest_;
@@ -172,7 +182,54 @@ private:
     std::string_view rest_;
 };
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
 } // namespace
+
+bool plainBridgeText(std::string_view text) {
+    if (text.empty() || !host::utf8ToUtf16(text)) return false;
+    for (unsigned char c : text)
+        if (isControl(c)) return false;
+    return true;
+}
+
+std::string escapeBridgeText(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const bool utf8 = host::utf8ToUtf16(text).has_value();
+    std::string out;
+    for (unsigned char c : text) {
+        if (isControl(c) || c == '\\' || (c >= 0x80 && !utf8)) out += {'\\', 'x', hex[c >> 4], hex[c & 15]};
+        else out += char(c);
+    }
+    return out;
+}
+
+std::optional<std::string> unescapeBridgeText(std::string_view text, std::string& why) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        const bool whole = i + 3 < text.size() && text[i + 1] == 'x';
+        const int high = whole ? hexDigit(text[i + 2]) : -1;
+        const int low = whole ? hexDigit(text[i + 3]) : -1;
+        if (high < 0 || low < 0) {
+            why = "a backslash not followed by xHH at byte " + std::to_string(i + 1);
+            return std::nullopt;
+        }
+        out += char(high * 16 + low);
+        i += 3;
+    }
+    return out;
+}
 
 Script Script::parse(std::string_view text, std::string_view name) {
     Script script;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,29 @@ TEST(ScriptRunnerUntilBackground, CountsTimeInTheBackground) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.lines({"log"}), Lines{"0.500 log text=\"background\""}) << run.trace;
     EXPECT_EQ(run.lines({"setting"}), Lines{}) << "the script went on past the time";
+}
+
+// A recorded run replays to the same messages, NUL and control bytes included.
+TEST(ScriptRunnerRecord, HostMessagesOfAnyBytesReplayTheSame) {
+    enginetest::TempDir played, replayed;
+    const std::string recording = played.file("recorded.script");
+    const auto run = runScriptText(played, "bridgex a\\x00b\nbridgex two\\x0Alines\nbridge plain\nwait 0.1\n",
+                                   {"--record", recording});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto again = runScriptText(replayed, enginetest::readFile(recording));
+    ASSERT_EQ(again.status, 0) << again.output;
+    // The raw lines: a text with a NUL in it is valid JSON that not every reader takes.
+    const auto received = [](const std::string& trace) {
+        Lines out;
+        std::istringstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"ev\":\"recv\"") != std::string::npos) out.push_back(line);
+        return out;
+    };
+    EXPECT_EQ(received(again.trace), received(run.trace));
+    EXPECT_EQ(received(run.trace), (Lines{R"({"t":0.033,"ev":"recv","text":"a\u0000b"})",
+                                          R"({"t":0.033,"ev":"recv","text":"two\nlines"})",
+                                          R"({"t":0.033,"ev":"recv","text":"plain"})"}));
 }
 
 // A bridge text that is not UTF-8 keeps every byte in the trace: each stray byte as \xHH,
