@@ -32,9 +32,18 @@ std::string NodeFactory::where(const std::string& path) const {
 }
 
 Node* NodeFactory::buildNode(const NodeDef& def, const std::string& path) {
+    // An embedding node becomes the embedded file's root: counted there.
+    if (def.type != NodeType::File) ++built_;
     Node* node = def.type == NodeType::File ? embed(def, path) : make(def, path);
     apply(def, node, path);
     for (std::size_t i = 0; i < def.children.size(); ++i) {
+        if (built_ >= kMaxNodes) {
+            ReportOnce::instance().report("too many nodes: " + files_.front(),
+                                          "scene file '" + files_.front() + "': expands to more than " +
+                                              std::to_string(kMaxNodes) + " nodes with the files it embeds; the rest "
+                                              "(from node '" + path + "' on) is left out");
+            break;
+        }
         const NodeDef& c = def.children[i];
         node->addChild(buildNode(c, childPath(path, c, i)), c.z.value_or(0));
     }
