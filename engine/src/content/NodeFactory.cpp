@@ -38,10 +38,11 @@ Node* NodeFactory::buildNode(const NodeDef& def, const std::string& path) {
     apply(def, node, path);
     for (std::size_t i = 0; i < def.children.size(); ++i) {
         if (built_ >= kMaxNodes) {
-            ReportOnce::instance().report("too many nodes: " + files_.front(),
-                                          "scene file '" + files_.front() + "': expands to more than " +
-                                              std::to_string(kMaxNodes) + " nodes with the files it embeds; the rest "
-                                              "(from node '" + path + "' on) is left out");
+            const std::string& file = files_.front();
+            const std::string text = "scene file '" + file + "': expands to more than " + std::to_string(kMaxNodes) +
+                                     " nodes with the files it embeds; from node '" + path +
+                                     "' on, the rest is left out";
+            ReportOnce::instance().report("too many nodes: " + file, text);
             break;
         }
         const NodeDef& c = def.children[i];

@@ -12,8 +12,8 @@ bool MessageQueue::post(std::string text) {
         return false;
     }
     // Messages put back while posts arrived may hold the queue above its limit for a while.
-    const bool fits = messages_.size() < limits_.messages && bytes_ <= limits_.bytes &&
-                      text.size() <= limits_.bytes - bytes_;
+    const bool fits =
+        messages_.size() < limits_.messages && bytes_ <= limits_.bytes && text.size() <= limits_.bytes - bytes_;
     // Once full, it takes in again only when it has drained to half, which keeps the refusals
     // of one flood together.
     const bool drained = messages_.size() <= limits_.messages / 2 && bytes_ <= limits_.bytes / 2;

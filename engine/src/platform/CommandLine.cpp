@@ -58,7 +58,8 @@ std::string apply(Options& o, std::string_view name, std::string_view value) {
         o.record = value;
     } else if (name == "--monkey") {
         o.monkey = parseCount(value);
-        if (!o.monkey || *o.monkey > 0xffffffffLL) return "--monkey needs a seed (a whole number 0 to 4294967295), got '" + excerpt(value) + "'";
+        if (!o.monkey || *o.monkey > 0xffffffffLL)
+            return "--monkey needs a seed (a whole number 0 to 4294967295), got '" + excerpt(value) + "'";
     } else if (name == "--events") {
         auto n = parseCount(value);
         if (!n || *n < 1) return "--events needs a number of events (1 or more), got '" + excerpt(value) + "'";

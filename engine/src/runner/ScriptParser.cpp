@@ -56,10 +56,9 @@ const std::map<std::string_view, Kind>& commandNames() {
         {"up", Kind::Up},             {"cancel", Kind::Cancel},     {"tap", Kind::Tap},
         {"downnode", Kind::DownNode}, {"movenode", Kind::MoveNode}, {"upnode", Kind::UpNode},
         {"tapnode", Kind::TapNode},   {"drag", Kind::Drag},         {"rub", Kind::Rub},
-        {"key", Kind::Key},           {"bridge", Kind::Bridge},     {"bridgex", Kind::Bridge},
-        {"background", Kind::Background},
+        {"key", Kind::Key},           {"bridge", Kind::Bridge},     {"background", Kind::Background},
         {"foreground", Kind::Foreground}, {"screenshot", Kind::Screenshot}, {"dump", Kind::Dump},
-        {"setting", Kind::Setting},   {"quit", Kind::Quit},
+        {"setting", Kind::Setting},   {"quit", Kind::Quit},         {"bridgex", Kind::Bridge},
     };
     return names;
 }
@@ -108,8 +107,8 @@ private:
         auto s = number(args_[0]);
         if (!s || *s < 0) return "'wait' takes a number of seconds (0 or more), not '" + excerpt(args_[0]) + "'";
         if (*s > kMaxWaitSeconds)
-            return "'wait' takes at most " + std::to_string(int(kMaxWaitSeconds)) + " seconds (a day of game time), not '" +
-                   excerpt(args_[0]) + "'";
+            return "'wait' takes at most " + std::to_string(int(kMaxWaitSeconds)) +
+                   " seconds (a day of game time), not '" + excerpt(args_[0]) + "'";
         cmd_.seconds = *s;
         return {};
     }
@@ -117,7 +116,9 @@ private:
     std::string point() {
         if (auto e = argCount(2, 2, "X Y (design points)"); !e.empty()) return e;
         auto x = number(args_[0]), y = number(args_[1]);
-        if (!x || !y) return "'" + std::string(word_) + "' takes X Y (design points), not '" + excerpt(args_[0]) + " " + excerpt(args_[1]) + "'";
+        if (!x || !y)
+            return "'" + std::string(word_) + "' takes X Y (design points), not '" + excerpt(args_[0]) + " " +
+                   excerpt(args_[1]) + "'";
         cmd_.point = {float(*x), float(*y)};
         return {};
     }
@@ -140,7 +141,9 @@ private:
         cmd_.count = 10;
         if (args_.size() == 3) {
             auto n = moves(args_[2]);
-            if (!n) return "'" + std::string(word_) + "' takes a whole number of moves (0 to 100000), not '" + excerpt(args_[2]) + "'";
+            if (!n)
+                return "'" + std::string(word_) + "' takes a whole number of moves (0 to 100000), not '" +
+                       excerpt(args_[2]) + "'";
             cmd_.count = *n;
         }
         return {};

@@ -91,7 +91,8 @@ TEST_F(ContentCheckerTest, AFileThatExpandsPastTheNodeLimitIsAProblem) {
     for (int i = 0; i < 6; ++i) {
         std::string children;
         for (int k = 0; k < 10; ++k)
-            children += std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) + R"(.csb"})";
+            children +=
+                std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) + R"(.csb"})";
         scene("fan" + std::to_string(i) + ".csb", R"({"name": "f", "children": [)" + children + "]}");
     }
     scene("fan6.csb", R"({"name": "leaf"})");
@@ -108,8 +109,8 @@ TEST_F(ContentCheckerTest, AFileThatExpandsPastTheNodeLimitIsAProblem) {
             continue;
         }
         ASSERT_EQ(checker.problems().size(), 1u);
-        EXPECT_EQ(checker.problems()[0],
-                  "scene file '" + std::string(c.file) + "': expands to more than 10000 nodes with the files it embeds");
+        EXPECT_EQ(checker.problems()[0], "scene file '" + std::string(c.file) +
+                                             "': expands to more than 10000 nodes with the files it embeds");
     }
 }
 

@@ -255,7 +255,8 @@ TEST_F(SceneFileTest, AFileThatExpandsPastTheNodeLimitIsCutThere) {
     for (int i = 0; i < 6; ++i) {
         std::string children;
         for (int k = 0; k < 10; ++k)
-            children += std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) + R"(.csb"})";
+            children +=
+                std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) + R"(.csb"})";
         scene("fan" + std::to_string(i) + ".csb", R"({"name": "f", "children": [)" + children + "]}");
     }
     scene("fan6.csb", R"({"name": "leaf", "children": [{"name": "a"}, {"name": "b"}]})");

@@ -280,9 +280,9 @@ TEST(ScriptRunnerRecord, HostMessagesOfAnyBytesReplayTheSame) {
         return out;
     };
     EXPECT_EQ(received(again.trace), received(run.trace));
-    EXPECT_EQ(received(run.trace), (Lines{R"({"t":0.033,"ev":"recv","text":"a\u0000b"})",
-                                          R"({"t":0.033,"ev":"recv","text":"two\nlines"})",
-                                          R"({"t":0.033,"ev":"recv","text":"plain"})"}));
+    EXPECT_EQ(received(run.trace),
+              (Lines{R"({"t":0.033,"ev":"recv","text":"a\u0000b"})", R"({"t":0.033,"ev":"recv","text":"two\nlines"})",
+                     R"({"t":0.033,"ev":"recv","text":"plain"})"}));
 }
 
 // A bridge text that is not UTF-8 keeps every byte in the trace: each stray byte as \xHH,
