@@ -39,9 +39,10 @@ Node* NodeFactory::buildNode(const NodeDef& def, const std::string& path) {
     for (std::size_t i = 0; i < def.children.size(); ++i) {
         if (built_ >= kMaxNodes) {
             const std::string& file = files_.front();
-            const std::string text = "scene file '" + file + "': expands to more than " + std::to_string(kMaxNodes) +
-                                     " nodes with the files it embeds; from node '" + path +
-                                     "' on, the rest is left out";
+            std::string text = "scene file '" + file + "': expands to more than " + std::to_string(kMaxNodes);
+            text.append(" nodes with the files it embeds; from node '")
+                .append(path)
+                .append("' on, the rest is left out");
             ReportOnce::instance().report("too many nodes: " + file, text);
             break;
         }
