@@ -1,4 +1,7 @@
 #include "frame/AppInfo.hpp"
+#include "frame/SettingsKeys.hpp"
+
+#include <iterator>
 
 const engine::AppDescription& heartmendApp() {
     static const engine::AppDescription app{
@@ -6,6 +9,7 @@ const engine::AppDescription& heartmendApp() {
         .windowTitle = "Heartmend",
         .builtContent = HEARTMEND_ASSETS_DIR,
         .javaHelperClass = "com/velloq/heartmend/AndroidNDKHelper",
+        .settingsKeys = {std::begin(keys::all), std::end(keys::all)},
     };
     return app;
 }

@@ -11,8 +11,10 @@
 
 #include <jansson.h>
 
+#include <charconv>
 #include <climits>
 #include <optional>
+#include <string_view>
 
 std::vector<NDKCallbackNode> NDKHelper::selectorList;
 
@@ -54,10 +56,22 @@ void handleRewardedVideo(json_t* params) {
     }
 }
 
+// A banner height is a whole decimal number of device pixels and nothing else: a sign, a
+// fraction, an exponent or trailing text would make it another height than the host meant.
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
 void handleBanner(json_t* params) {
     json_t* id = json_is_object(params) ? json_object_get(params, "bundleid") : nullptr;
     if (!json_is_string(id)) return;
-    auto height = leadingNumber(json_string_value(id));
+    const std::string_view text(json_string_value(id), json_string_length(id));
+    auto height = wholeNumber(text);
     const BannerFit fit = bannerFit(height.value_or(-1));
     if (!height || !fit.fits) {
         // The last good height stays.
@@ -65,7 +79,8 @@ void handleBanner(json_t* params) {
             engine::logError("banner height %d refused: a banner takes only a part of the device's %d pixels",
                              *height, fit.deviceHeight);
         else
-            engine::logError("banner height refused: too big a number for a height");
+            engine::logError("banner height '%s' refused: not a whole number of pixels from 0 to %d",
+                             engine::excerpt(text).c_str(), fit.deviceHeight > 0 ? fit.deviceHeight - 1 : INT_MAX);
         return;
     }
     auto& settings = engine::Settings::instance();

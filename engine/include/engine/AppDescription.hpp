@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct AppDescription {
     // JNI path of the Java class whose static RecieveCppMessage(String) takes the game's
     // messages, e.g. "org/example/game/Bridge".
     std::string javaHelperClass;
+    // Every settings key the game uses: the store loads no others. Empty: every stored key.
+    std::vector<std::string> settingsKeys;
 };
 
 // Set once, first thing in main, before the engine's files or the JVM link are used.

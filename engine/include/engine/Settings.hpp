@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -32,7 +33,13 @@ public:
     // one. Returns false only when no file store could be written (e.g. the folder is
     // read-only, the disk is full): that is reported in one line naming the cause, whatever
     // the file holds is still read, and changes last in memory for this run.
+    // A path that holds something other than a file (a folder, a named pipe, a device) is
+    // reported and left alone: settings then last in memory for this run. Values that do not
+    // match their stored type are reported in one line and removed from the file.
     bool open(const std::string& file);
+    // The keys the game stores, before open(): values of other keys in the file are not loaded
+    // (they stay in the file). Empty, as at first: every key is loaded.
+    void setKnownKeys(const std::vector<std::string>& keys);
     // Closes the file; the values stay readable and later sets stay in memory.
     void close();
     // The file the store writes to, empty while it lives in memory only.

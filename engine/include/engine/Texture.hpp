@@ -118,7 +118,8 @@ public:
 private:
     std::unordered_map<std::string, TexturePtr> textures_;
     std::vector<TexturePtr> forgotten_; // still in use when removeAllTextures() forgot them
-    std::unordered_set<std::string> missing_; // reported once until the next screen
+    std::unordered_set<std::string> missing_;  // not looked for again until the next screen
+    std::unordered_set<std::string> reported_; // said once, until removeAllTextures()
     bool sweepAsked_ = false;
     std::vector<const Texture*> ahead_; // scratch for decodeAhead, kept to spare allocations
 };

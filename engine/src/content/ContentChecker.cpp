@@ -100,6 +100,29 @@ void ContentChecker::checkScene(const std::string& file, const std::string& user
     checkNode(s->root, file, s->root.name.value_or("root"));
     building_.pop_back();
     if (s->timeline) checkTimeline(*s, file);
+    if (building_.empty() && expandedSize(file, 0) > NodeFactory::kMaxNodes)
+        problem("scene file '" + file + "': expands to more than " + std::to_string(NodeFactory::kMaxNodes) +
+                " nodes with the files it embeds");
+}
+
+std::size_t ContentChecker::expandedSize(const std::string& file, std::size_t depth) {
+    if (auto it = sizes_.find(file); it != sizes_.end()) return it->second;
+    const SceneDef* s = scene(file, "an embedding node");
+    // A cycle or a runaway depth is a problem of its own; the factory leaves it empty.
+    sizes_[file] = 1;
+    const std::size_t size = s ? expandedSize(s->root, depth + 1) : 1;
+    sizes_[file] = size;
+    return size;
+}
+
+std::size_t ContentChecker::expandedSize(const NodeDef& node, std::size_t depth) {
+    const bool embeds = node.type == NodeType::File && node.file && depth < NodeFactory::kMaxEmbedDepth;
+    std::size_t size = embeds ? expandedSize(*node.file, depth) : 1;
+    for (const NodeDef& c : node.children) {
+        if (size > NodeFactory::kMaxNodes) break;
+        size += expandedSize(c, depth);
+    }
+    return std::min(size, NodeFactory::kMaxNodes + 1);
 }
 
 void ContentChecker::checkNode(const NodeDef& node, const std::string& file, const std::string& path) {

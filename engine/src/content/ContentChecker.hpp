@@ -50,12 +50,16 @@ private:
     std::string nameOf(const NodeDef& node, std::size_t depth);
     NodeType kindOf(const NodeDef& node, std::size_t depth);
     const NodeDef* embeddedRoot(const NodeDef& node, std::size_t depth);
+    // The nodes a file becomes with all it embeds, counted no further than just past the limit.
+    std::size_t expandedSize(const std::string& file, std::size_t depth);
+    std::size_t expandedSize(const NodeDef& node, std::size_t depth);
 
     void problem(const std::string& text) { problems_.push_back(text); }
 
     std::map<std::string, std::unique_ptr<SceneDef>> scenes_; // by name
     std::set<std::string> deep_;                             // scenes checked deeply
     std::vector<std::string> building_;                      // embedding chain being checked
+    std::map<std::string, std::size_t> sizes_;               // expandedSize of each file
     std::set<std::string> particles_, pictures_, sounds_;
     std::vector<std::string> problems_;
     std::unique_ptr<audio::SoundDecoder> decoder_; // made for the first sound

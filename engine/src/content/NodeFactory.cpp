@@ -32,9 +32,20 @@ std::string NodeFactory::where(const std::string& path) const {
 }
 
 Node* NodeFactory::buildNode(const NodeDef& def, const std::string& path) {
+    // An embedding node becomes the embedded file's root: counted there.
+    if (def.type != NodeType::File) ++built_;
     Node* node = def.type == NodeType::File ? embed(def, path) : make(def, path);
     apply(def, node, path);
     for (std::size_t i = 0; i < def.children.size(); ++i) {
+        if (built_ >= kMaxNodes) {
+            const std::string& file = files_.front();
+            std::string text = "scene file '" + file + "': expands to more than " + std::to_string(kMaxNodes);
+            text.append(" nodes with the files it embeds; from node '")
+                .append(path)
+                .append("' on, the rest is left out");
+            ReportOnce::instance().report("too many nodes: " + file, text);
+            break;
+        }
         const NodeDef& c = def.children[i];
         node->addChild(buildNode(c, childPath(path, c, i)), c.z.value_or(0));
     }

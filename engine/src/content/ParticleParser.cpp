@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace engine::content {
 namespace {
@@ -47,17 +48,31 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-// <real> or <integer> holding a finite number of sane size.
-bool readNumber(XmlNode n, float& out) {
+// <real> or <integer> holding a number (infinite when too large for a double); callers keep
+// it within their range.
+// A decimal number a double can't hold: too large (an infinity of its sign) or too small (0).
+double beyondDouble(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const auto e = text.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos
+                          ? e + 1 < text.size() && text[e + 1] == '-'
+                          : text.find_first_of("123456789") > text.find('.'); // only zeros before the point
+    if (tiny) return negative ? -0.0 : 0.0;
+    return negative ? -HUGE_VAL : HUGE_VAL;
+}
+
+bool readNumber(XmlNode n, double& out) {
     if (!isElement(n, "real") && !isElement(n, "integer")) return false;
     const std::string t = trimmed(textOf(n));
     double d = 0;
     const char* begin = t.data();
     if (!t.empty() && *begin == '+') ++begin;
     auto [end, ec] = core::parseDouble(begin, t.data() + t.size(), d);
-    if (ec != std::errc() || end != t.data() + t.size() || t.empty()) return false;
-    if (!std::isfinite(d) || std::fabs(d) > kNumberLimit) return false;
-    out = float(d);
+    // Past what a double holds is a number all the same: out of range, not "not a number".
+    if (ec == std::errc::result_out_of_range && end == t.data() + t.size()) d = beyondDouble(begin);
+    else if (ec != std::errc() || end != t.data() + t.size() || t.empty()) return false;
+    if (std::isnan(d)) return false;
+    out = d;
     return true;
 }
 
@@ -112,20 +127,20 @@ std::optional<ParticleDef> ParticleParser::parse(std::string_view text) {
 }
 
 void ParticleParser::number(const std::string& key, XmlNode value, float& out, float min, float max) {
-    float v = 0;
+    double v = 0;
     if (!readNumber(value, v)) {
         problem(key, "not a number; the default is used");
         return;
     }
     if (v < min || v > max) {
         problem(key, "out of range; kept within " + std::to_string(int(min)) + ".." + std::to_string(int(max)));
-        v = std::clamp(v, min, max);
+        v = std::clamp(v, double(min), double(max));
     }
-    out = v;
+    out = float(v);
 }
 
 void ParticleParser::color(const std::string& key, XmlNode value, Rgba& out) {
-    float c[4];
+    double c[4];
     int count = 0;
     bool ok = isElement(value, "array");
     for (XmlNode n = ok ? nextElement(value.first_child()) : XmlNode(); n && ok; n = nextElement(n.next_sibling())) {
@@ -137,12 +152,12 @@ void ParticleParser::color(const std::string& key, XmlNode value, Rgba& out) {
         return;
     }
     bool clamped = false;
-    for (float& v : c) {
-        clamped = clamped || v < 0.f || v > 1.f;
-        v = std::clamp(v, 0.f, 1.f);
+    for (double& v : c) {
+        clamped = clamped || v < 0 || v > 1;
+        v = std::clamp(v, 0.0, 1.0);
     }
     if (clamped) problem(key, "components out of 0..1; clamped");
-    out = {c[0], c[1], c[2], c[3]};
+    out = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
 }
 
 void ParticleParser::entry(const std::string& key, XmlNode value, ParticleDef& def) {

@@ -3,6 +3,7 @@
 #include "core/TraceWriter.hpp"
 #include "engine/Trace.hpp"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -61,6 +62,24 @@ void logError(const char* fmt, ...) {
     std::fprintf(stderr, "%s\n", text.c_str());
     trace::event("error", {{"text", text}});
     ++gErrors;
+}
+
+std::string excerpt(std::string_view text, std::size_t most) {
+    std::size_t end = std::min(text.size(), most);
+    // Not in the middle of a UTF-8 sequence.
+    if (end < text.size())
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string out;
+    for (unsigned char c : text.substr(0, end)) {
+        if (c < 0x20 || c == 0x7F) {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += {'\\', 'x', hex[c >> 4], hex[c & 15]};
+        } else {
+            out += char(c);
+        }
+    }
+    if (end < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 unsigned long errorsLogged() { return gErrors; }

@@ -75,7 +75,7 @@ void setReceiver(std::function<void(const std::string&)> receiver) { state().rec
 
 bool post(std::string text) { return state().incoming.post(std::move(text)); }
 
-void refuseOversized() { state().incoming.refuse(); }
+void refuseOversized() { state().incoming.refuseOversized(); }
 
 void pump() {
     State& s = state();
@@ -85,6 +85,9 @@ void pump() {
         logError("bridge: the incoming queue is full (%zu messages or %zu bytes); messages are dropped "
                  "until it has drained to half",
                  kMaxQueuedMessages, kMaxQueuedBytes);
+    if (const std::size_t n = s.incoming.takeOversized())
+        logError("bridge: dropped %zu incoming message%s longer than the whole queue (%zu bytes)", n, n == 1 ? "" : "s",
+                 kMaxQueuedBytes);
     // Without a receiver the messages wait: the Java side may answer before the game is set up.
     std::deque<std::string> batch =
         s.receiver.get() ? s.incoming.take(kMaxDeliveredPerPump, kMaxDeliveredBytesPerPump) : std::deque<std::string>{};

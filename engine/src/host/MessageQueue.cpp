@@ -6,7 +6,14 @@ namespace engine::host {
 
 bool MessageQueue::post(std::string text) {
     std::lock_guard lock(mutex_);
-    const bool fits = messages_.size() < limits_.messages && text.size() <= limits_.bytes - bytes_;
+    // Longer than the whole queue: it could never be taken, whatever the queue holds.
+    if (text.size() > limits_.bytes) {
+        ++oversized_;
+        return false;
+    }
+    // Messages put back while posts arrived may hold the queue above its limit for a while.
+    const bool fits =
+        messages_.size() < limits_.messages && bytes_ <= limits_.bytes && text.size() <= limits_.bytes - bytes_;
     // Once full, it takes in again only when it has drained to half, which keeps the refusals
     // of one flood together.
     const bool drained = messages_.size() <= limits_.messages / 2 && bytes_ <= limits_.bytes / 2;
@@ -20,9 +27,9 @@ bool MessageQueue::post(std::string text) {
     return true;
 }
 
-void MessageQueue::refuse() {
+void MessageQueue::refuseOversized() {
     std::lock_guard lock(mutex_);
-    refuseLocked();
+    ++oversized_;
 }
 
 void MessageQueue::refuseLocked() {
@@ -55,6 +62,13 @@ void MessageQueue::putBack(std::deque<std::string> older) {
 std::size_t MessageQueue::size() const {
     std::lock_guard lock(mutex_);
     return messages_.size();
+}
+
+std::size_t MessageQueue::takeOversized() {
+    std::lock_guard lock(mutex_);
+    const std::size_t count = oversized_;
+    oversized_ = 0;
+    return count;
 }
 
 std::size_t MessageQueue::takeNewBursts() {

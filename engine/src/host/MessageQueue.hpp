@@ -20,10 +20,11 @@ public:
     explicit MessageQueue(Limits limits) : limits_(limits) {}
 
     // False when the message was refused: it would not fit, or the queue was full a moment ago
-    // and has not yet drained to half of its limits.
+    // and has not yet drained to half of its limits. A message longer than the whole queue is
+    // counted apart (takeOversized) and does not make the queue refuse the next ones.
     bool post(std::string text);
     // Counts a message that was refused before it was even copied (longer than the limit).
-    void refuse();
+    void refuseOversized();
     // The oldest messages, up to `most` of them and `mostBytes` of text (but always the first
     // one, however long); the rest stay queued.
     std::deque<std::string> take(std::size_t most, std::size_t mostBytes);
@@ -33,6 +34,8 @@ public:
     // The number of refusal bursts that began since the last call: a burst starts with a
     // refusal and ends with the next message taken in.
     std::size_t takeNewBursts();
+    // The messages longer than the whole queue refused since the last call.
+    std::size_t takeOversized();
 
 private:
     void refuseLocked();
@@ -43,6 +46,7 @@ private:
     std::size_t bytes_ = 0;
     bool refusing_ = false;
     std::size_t newBursts_ = 0;
+    std::size_t oversized_ = 0;
 };
 
 } // namespace engine::host

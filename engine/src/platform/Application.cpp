@@ -138,6 +138,7 @@ bool Session::openStore() {
     if (!options_.assets.empty()) files.setResourceRoot(options_.assets);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
     // A store that can't be opened is reported and kept in memory: the game still runs.
+    Settings::instance().setKnownKeys(application().settingsKeys);
     return Settings::instance().open(files.writablePath() + "settings.db");
 }
 
@@ -184,13 +185,14 @@ int Session::loop(AppDelegate& delegate) {
 }
 
 Session::~Session() {
+    // While the clock still tells the end of the run: changes lost here are said at that time.
+    Settings::instance().close();
     // The scene goes first: its textures belong to the renderer, its sounds to the mixer.
     Director::instance().reset();
     audio::setBackend(nullptr);
     gPlatform = nullptr;
     render::setRenderer(nullptr);
     platform_.reset();
-    Settings::instance().close();
     trace::close();
     // Before SDL_image goes: the worker may be decoding with it.
     render::PictureDecoder::shared().stop();

@@ -1,6 +1,7 @@
 #include "platform/CommandLine.hpp"
 
 #include "core/Numbers.hpp"
+#include "engine/Log.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -47,7 +48,7 @@ std::string apply(Options& o, std::string_view name, std::string_view value) {
     constexpr std::string_view known[] = {"--script", "--trace", "--data-dir", "--assets", "--until", "--frame-size", "--record",
                                           "--monkey", "--events"};
     if (std::find(std::begin(known), std::end(known), name) == std::end(known))
-        return "unknown option '" + std::string(name) + "'";
+        return "unknown option '" + excerpt(name) + "'";
     if (value.empty()) return std::string(name) + " needs a value";
     if (name == "--script") {
         o.script = value;
@@ -57,10 +58,11 @@ std::string apply(Options& o, std::string_view name, std::string_view value) {
         o.record = value;
     } else if (name == "--monkey") {
         o.monkey = parseCount(value);
-        if (!o.monkey || *o.monkey > 0xffffffffLL) return "--monkey needs a seed (a whole number 0 to 4294967295), got '" + std::string(value) + "'";
+        if (!o.monkey || *o.monkey > 0xffffffffLL)
+            return "--monkey needs a seed (a whole number 0 to 4294967295), got '" + excerpt(value) + "'";
     } else if (name == "--events") {
         auto n = parseCount(value);
-        if (!n || *n < 1) return "--events needs a number of events (1 or more), got '" + std::string(value) + "'";
+        if (!n || *n < 1) return "--events needs a number of events (1 or more), got '" + excerpt(value) + "'";
         o.events = *n;
     } else if (name == "--data-dir") {
         o.dataDir = value;
@@ -68,10 +70,10 @@ std::string apply(Options& o, std::string_view name, std::string_view value) {
         o.assets = value;
     } else if (name == "--until") {
         o.until = parseSeconds(value);
-        if (!o.until) return "--until needs a number of seconds (0 or more), got '" + std::string(value) + "'";
+        if (!o.until) return "--until needs a number of seconds (0 or more), got '" + excerpt(value) + "'";
     } else if (name == "--frame-size") {
         auto size = parseFrameSize(value);
-        if (!size) return "--frame-size needs WIDTHxHEIGHT in pixels (1 to 16384), got '" + std::string(value) + "'";
+        if (!size) return "--frame-size needs WIDTHxHEIGHT in pixels (1 to 16384), got '" + excerpt(value) + "'";
         o.frame = *size;
     }
     return {};

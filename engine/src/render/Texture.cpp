@@ -124,14 +124,15 @@ TexturePtr TextureCache::load(const std::string& file) {
     if (missing_.count(file)) return nullptr;
     const std::string path = Files::instance().fullPath(file);
     if (path.empty()) {
-        logError("missing picture '%s'", file.c_str());
+        if (reported_.insert(file).second) logError("missing picture '%s'", file.c_str());
         missing_.insert(file);
         return nullptr;
     }
     render::PictureSize size;
     std::string problem;
     if (!render::readPictureSize(path, size, problem)) {
-        logError("can't read picture '%s' (%s): %s", file.c_str(), path.c_str(), problem.c_str());
+        if (reported_.insert(file).second)
+            logError("can't read picture '%s' (%s): %s", file.c_str(), path.c_str(), problem.c_str());
         missing_.insert(file);
         return nullptr;
     }
@@ -153,6 +154,7 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
     std::erase_if(forgotten_, onlyTheCacheHolds);
     missing_.clear();
+    reported_.clear();
     sweepAsked_ = false;
 }
 

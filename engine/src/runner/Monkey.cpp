@@ -47,7 +47,8 @@ void collect(Node* node, Node* root, const std::vector<NodePath>& untouchable, s
 
 // Messages that bend what the host may say: each is one line of valid UTF-8, so a script can
 // hold it.
-// No empty message: a script line cannot carry one, and the run must replay from its recording.
+// No empty message (a `bridgex` line would carry one now): a new entry would change what
+// every seed plays.
 const char* const kHostile[] = {
     "{",
     "null",

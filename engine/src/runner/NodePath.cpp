@@ -1,12 +1,13 @@
 #include "runner/NodePath.hpp"
 
+#include "engine/Log.hpp"
 #include "engine/Node.hpp"
 
 namespace engine::runner {
 
 std::optional<NodePath> NodePath::parse(std::string_view text, std::string* error) {
     auto fail = [&](const std::string& why) -> std::optional<NodePath> {
-        if (error) *error = "bad node path '" + std::string(text) + "': " + why;
+        if (error) *error = "bad node path '" + excerpt(text) + "': " + why;
         return std::nullopt;
     };
     NodePath path;

@@ -1,6 +1,7 @@
 #include "runner/Recorder.hpp"
 
 #include "engine/Log.hpp"
+#include "runner/ScriptParser.hpp"
 
 #include <cerrno>
 #include <cmath>
@@ -133,12 +134,8 @@ void Recorder::input(const platform::InputEvent& e, Vec2 world) {
 }
 
 void Recorder::bridge(const std::string& text) {
-    // A script line ends at the line's end: a message that spans lines can't be replayed.
-    if (text.find_first_of("\r\n") != std::string::npos) {
-        logError("recording: a host message with a line break is left out");
-        return;
-    }
-    bridges_.push_back("bridge " + text);
+    // A line break or a NUL would cut the line short: such a message goes escaped.
+    bridges_.push_back(plainBridgeText(text) ? "bridge " + text : "bridgex " + escapeBridgeText(text));
 }
 
 void Recorder::background() {
@@ -172,7 +169,7 @@ void Recorder::waitUntil(long frame) {
 
 void Recorder::line(const std::string& text) {
     if (!out_ || failed_) return;
-    if (std::fputs(text.c_str(), out_) < 0 || std::fputc('\n', out_) == EOF) failed_ = true;
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fputc('\n', out_) == EOF) failed_ = true;
 }
 
 } // namespace engine::runner

@@ -1,6 +1,8 @@
 #include "runner/ScriptParser.hpp"
 
 #include "core/Numbers.hpp"
+#include "engine/Log.hpp"
+#include "host/Unicode.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +14,9 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr int kMaxMoves = 100000;
+// A day of game time: far beyond any real script, and far below where a frame count overflows
+// or a run outlasts its reader.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -53,7 +58,7 @@ const std::map<std::string_view, Kind>& commandNames() {
         {"tapnode", Kind::TapNode},   {"drag", Kind::Drag},         {"rub", Kind::Rub},
         {"key", Kind::Key},           {"bridge", Kind::Bridge},     {"background", Kind::Background},
         {"foreground", Kind::Foreground}, {"screenshot", Kind::Screenshot}, {"dump", Kind::Dump},
-        {"setting", Kind::Setting},   {"quit", Kind::Quit},
+        {"setting", Kind::Setting},   {"quit", Kind::Quit},         {"bridgex", Kind::Bridge},
     };
     return names;
 }
@@ -81,7 +86,7 @@ public:
         case Kind::Drag: return twoPaths(false);
         case Kind::Rub: return twoPaths(true);
         case Kind::Key: return key();
-        case Kind::Bridge: return rest(cmd_.text, "a message");
+        case Kind::Bridge: return word_ == "bridgex" ? escapedRest() : rest(cmd_.text, "a message");
         case Kind::Screenshot: return rest(cmd_.text, "a file name");
         case Kind::Setting: return settingKey();
         case Kind::Background:
@@ -100,7 +105,10 @@ private:
     std::string seconds() {
         if (auto e = argCount(1, 1, "a number of seconds"); !e.empty()) return e;
         auto s = number(args_[0]);
-        if (!s || *s < 0) return "'wait' takes a number of seconds (0 or more), not '" + std::string(args_[0]) + "'";
+        if (!s || *s < 0) return "'wait' takes a number of seconds (0 or more), not '" + excerpt(args_[0]) + "'";
+        if (*s > kMaxWaitSeconds)
+            return "'wait' takes at most " + std::to_string(int(kMaxWaitSeconds)) +
+                   " seconds (a day of game time), not '" + excerpt(args_[0]) + "'";
         cmd_.seconds = *s;
         return {};
     }
@@ -108,7 +116,9 @@ private:
     std::string point() {
         if (auto e = argCount(2, 2, "X Y (design points)"); !e.empty()) return e;
         auto x = number(args_[0]), y = number(args_[1]);
-        if (!x || !y) return "'" + std::string(word_) + "' takes X Y (design points), not '" + std::string(args_[0]) + " " + std::string(args_[1]) + "'";
+        if (!x || !y)
+            return "'" + std::string(word_) + "' takes X Y (design points), not '" + excerpt(args_[0]) + " " +
+                   excerpt(args_[1]) + "'";
         cmd_.point = {float(*x), float(*y)};
         return {};
     }
@@ -131,7 +141,9 @@ private:
         cmd_.count = 10;
         if (args_.size() == 3) {
             auto n = moves(args_[2]);
-            if (!n) return "'" + std::string(word_) + "' takes a whole number of moves (0 to 100000), not '" + std::string(args_[2]) + "'";
+            if (!n)
+                return "'" + std::string(word_) + "' takes a whole number of moves (0 to 100000), not '" +
+                       excerpt(args_[2]) + "'";
             cmd_.count = *n;
         }
         return {};
@@ -143,13 +155,21 @@ private:
         if (k == "back") cmd_.key = KeyCode::Back;
         else if (k == "backspace") cmd_.key = KeyCode::Backspace;
         else if (k == "other") cmd_.key = KeyCode::Other;
-        else return "'key' takes back, backspace or other, not '" + std::string(k) + "'";
+        else return "'key' takes back, backspace or other, not '" + excerpt(k) + "'";
         return {};
     }
 
     std::string settingKey() {
         if (auto e = argCount(1, 1, "one settings key"); !e.empty()) return e;
         cmd_.text = args_[0];
+        return {};
+    }
+
+    std::string escapedRest() {
+        std::string why;
+        auto text = unescapeBridgeText(rest_, why);
+        if (!text) return "'bridgex' takes a message with \\xHH escapes: " + why;
+        cmd_.text = std::move(*text);
         return {};
     }
 
@@ -165,7 +185,54 @@ private:
     std::string_view rest_;
 };
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
 } // namespace
+
+bool plainBridgeText(std::string_view text) {
+    if (text.empty() || !host::utf8ToUtf16(text)) return false;
+    for (unsigned char c : text)
+        if (isControl(c)) return false;
+    return true;
+}
+
+std::string escapeBridgeText(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const bool utf8 = host::utf8ToUtf16(text).has_value();
+    std::string out;
+    for (unsigned char c : text) {
+        if (isControl(c) || c == '\\' || (c >= 0x80 && !utf8)) out += {'\\', 'x', hex[c >> 4], hex[c & 15]};
+        else out += char(c);
+    }
+    return out;
+}
+
+std::optional<std::string> unescapeBridgeText(std::string_view text, std::string& why) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        const bool whole = i + 3 < text.size() && text[i + 1] == 'x';
+        const int high = whole ? hexDigit(text[i + 2]) : -1;
+        const int low = whole ? hexDigit(text[i + 3]) : -1;
+        if (high < 0 || low < 0) {
+            why = "a backslash not followed by xHH at byte " + std::to_string(i + 1);
+            return std::nullopt;
+        }
+        out += char(high * 16 + low);
+        i += 3;
+    }
+    return out;
+}
 
 Script Script::parse(std::string_view text, std::string_view name) {
     Script script;
@@ -189,7 +256,7 @@ Script Script::parse(std::string_view text, std::string_view name) {
         };
         auto it = commandNames().find(word);
         if (it == commandNames().end()) {
-            fail("unknown command '" + std::string(word) + "'");
+            fail("unknown command '" + excerpt(word) + "'");
             return script;
         }
         ScriptCommand cmd;

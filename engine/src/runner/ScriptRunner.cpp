@@ -20,6 +20,9 @@ constexpr float kRubOffset = 4.f;
 
 } // namespace
 
+ScriptRunner::ScriptRunner(platform::FrameLoop& loop, std::string scriptName, std::optional<double> until)
+    : loop_(loop), name_(std::move(scriptName)), until_(until), clock_(Director::instance().time()) {}
+
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& cmd : commands) {
         current_ = &cmd;
@@ -66,7 +69,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
         loop_.delegate().enterForeground();
         return true;
     case K::Screenshot:
-        if (!loop_.screenshot(cmd.text)) return fail("can't write the screenshot '" + cmd.text + "'");
+        if (!loop_.screenshot(cmd.text)) return fail("can't write the screenshot '" + excerpt(cmd.text) + "'");
         return true;
     case K::Dump: traceNode(cmd.from->text(), find(*cmd.from)); return true;
     case K::Setting: traceSetting(cmd.text); return true;
@@ -81,12 +84,14 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
 bool ScriptRunner::frame(const std::function<void()>& input) {
     if (over_) return false;
     Director& director = Director::instance();
-    if (until_ && director.time() + kTimeEpsilon >= *until_) {
+    if (until_ && clock_ + kTimeEpsilon >= *until_) {
         over_ = true;
         status_ = 0;
         return false;
     }
     loop_.runFrame(input);
+    // Counted whether or not the game ran it: in the background its clock stands still.
+    clock_ += platform::FrameLoop::interval();
     if (over_) return false;
     if (director.hasEnded()) {
         over_ = true;
@@ -183,7 +188,7 @@ Node* ScriptRunner::find(const NodePath& path) {
 
 std::optional<Vec2> ScriptRunner::centre(const NodePath& path) {
     if (Node* n = find(path)) return centreOf(*n);
-    fail("no node matches '" + path.text() + "'");
+    fail("no node matches '" + excerpt(path.text()) + "'");
     return std::nullopt;
 }
 

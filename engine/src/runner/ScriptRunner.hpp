@@ -22,9 +22,10 @@ namespace engine::runner {
 // start of a frame, which then runs; node positions are looked up when they are delivered.
 class ScriptRunner {
 public:
-    // `until`: game time at which the run stops (status 0) wherever the script is.
-    ScriptRunner(platform::FrameLoop& loop, std::string scriptName, std::optional<double> until = std::nullopt)
-        : loop_(loop), name_(std::move(scriptName)), until_(until) {}
+    // `until`: the runner's time at which the run stops (status 0) wherever the script is. The
+    // runner's time is that of the game while it runs, and goes on in the background, where
+    // the game's clock stands still.
+    ScriptRunner(platform::FrameLoop& loop, std::string scriptName, std::optional<double> until = std::nullopt);
 
     // Returns the exit status: 0 at the end or on `quit`, the game's own when it ends first,
     // 2 when a path matches no node or a screenshot can't be written.
@@ -63,6 +64,7 @@ private:
     platform::FrameLoop& loop_;
     std::string name_;
     std::optional<double> until_;
+    double clock_ = 0; // the runner's time: a frame's worth for every frame it drove
     const ScriptCommand* current_ = nullptr;
     bool over_ = false;
     int status_ = 0;

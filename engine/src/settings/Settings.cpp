@@ -4,6 +4,10 @@
 #include "engine/Trace.hpp"
 #include "settings/SettingsStore.hpp"
 
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 namespace engine {
 namespace {
 
@@ -11,6 +15,37 @@ trace::Value traceValue(const Settings::Value& value) {
     if (const bool* b = std::get_if<bool>(&value)) return *b;
     if (const int* i = std::get_if<int>(&value)) return static_cast<long long>(*i);
     return std::get<std::string>(value);
+}
+
+// Why a path can't hold the store, when something other than a file is there; empty when it
+// is a file, a link to one, or nothing yet. SQLite would wait for ever on a named pipe.
+std::string notAFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    switch (status.type()) {
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+    case fs::file_type::unknown: return {}; // not found, or not to be told yet: SQLite says why
+    case fs::file_type::directory: return "it is a folder, not a file";
+    case fs::file_type::fifo: return "it is a named pipe, not a file";
+    case fs::file_type::socket: return "it is a socket, not a file";
+    case fs::file_type::block:
+    case fs::file_type::character: return "it is a device, not a file";
+    default: return "it is not a file";
+    }
+}
+
+void reportSkipped(const std::string& file, const SettingsStore::Skipped& skipped) {
+    if (skipped.unreadable > 0)
+        logError("Settings store %s: %zu stored value%s did not match %s type (%s%s); %s", file.c_str(),
+                 skipped.unreadable, skipped.unreadable == 1 ? "" : "s", skipped.unreadable == 1 ? "its" : "their",
+                 skipped.firstUnreadable.c_str(), skipped.unreadable == 1 ? "" : ", ...",
+                 skipped.dropped ? "removed them" : "ignored them");
+    if (skipped.unknown > 0)
+        log("Settings store %s: left %zu value%s of keys the game does not use unread", file.c_str(), skipped.unknown,
+            skipped.unknown == 1 ? "" : "s");
 }
 
 } // namespace
@@ -25,6 +60,8 @@ struct Settings::Impl {
     // with the next change, so nothing waits and nothing is lost while the game runs.
     SettingsStore::Values unsaved;
     bool failing = false; // said once, until a write succeeds again
+    // The keys the game uses; the store loads no others. Empty: every key.
+    std::set<std::string, std::less<>> known;
 
     void save(std::string_view key);
 };
@@ -59,8 +96,14 @@ bool Settings::open(const std::string& file) {
         logError("Settings store: no file was given; settings last for this run only");
         return false;
     }
-    std::string why;
-    SettingsStore::Opened opened = impl_->store.open(file, impl_->values, why);
+    std::string why = notAFile(file);
+    if (!why.empty()) {
+        impl_->values.clear();
+        logError("Settings store %s cannot be opened (%s); settings last for this run only", file.c_str(), why.c_str());
+        return false;
+    }
+    SettingsStore::Skipped skipped;
+    SettingsStore::Opened opened = impl_->store.open(file, impl_->values, why, impl_->known, skipped);
     if (opened == SettingsStore::Opened::Broken) {
         std::string backup = SettingsStore::moveAside(file);
         if (backup.empty()) {
@@ -70,13 +113,14 @@ bool Settings::open(const std::string& file) {
         }
         logError("Settings store %s is unreadable (%s); kept it as %s and started from defaults",
                  file.c_str(), why.c_str(), backup.c_str());
-        opened = impl_->store.open(file, impl_->values, why);
+        opened = impl_->store.open(file, impl_->values, why, impl_->known, skipped);
     }
     if (opened == SettingsStore::Opened::Unavailable) {
         std::string readWhy;
-        if (SettingsStore::read(file, impl_->values, readWhy)) {
+        if (SettingsStore::read(file, impl_->values, readWhy, impl_->known, skipped)) {
             logError("Settings store %s cannot be written (%s); its values are read and changes last for this run only",
                      file.c_str(), why.c_str());
+            reportSkipped(file, skipped);
             return false;
         }
     }
@@ -85,8 +129,13 @@ bool Settings::open(const std::string& file) {
                  file.c_str(), why.c_str());
         return false;
     }
+    reportSkipped(file, skipped);
     impl_->file = file;
     return true;
+}
+
+void Settings::setKnownKeys(const std::vector<std::string>& keys) {
+    impl_->known = std::set<std::string, std::less<>>(keys.begin(), keys.end());
 }
 
 void Settings::close() {

@@ -117,10 +117,14 @@ std::optional<Settings::Value> rowValue(const Statement& row) {
 
 } // namespace
 
-SettingsStore::Opened SettingsStore::open(const std::string& file, Values& values, std::string& why) {
+SettingsStore::Opened SettingsStore::open(const std::string& file, Values& values, std::string& why,
+                                          const std::set<std::string, std::less<>>& known, Skipped& skipped) {
     close();
     values.clear();
     file_ = file;
+    known_ = &known;
+    skipped = {};
+    skipped_ = &skipped;
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         Opened result = failure(rc, why);
@@ -138,13 +142,18 @@ SettingsStore::Opened SettingsStore::open(const std::string& file, Values& value
     // From here on a write runs on the game's frame: a store another process has locked
     // fails it at once, and the caller tries again later.
     if (db_) sqlite3_busy_timeout(db_, 0);
+    known_ = nullptr;
+    skipped_ = nullptr;
     return result;
 }
 
-bool SettingsStore::read(const std::string& file, Values& values, std::string& why) {
+bool SettingsStore::read(const std::string& file, Values& values, std::string& why,
+                         const std::set<std::string, std::less<>>& known, Skipped& skipped) {
     values.clear();
     SettingsStore store;
     store.file_ = file;
+    store.known_ = &known;
+    store.skipped_ = &skipped;
     std::string first; // the plain open says more than the fallback
     // A write-ahead log store in a folder that can't be written can only be read as a file
     // that nothing changes.
@@ -159,6 +168,7 @@ bool SettingsStore::read(const std::string& file, Values& values, std::string& w
         }
         sqlite3_extended_result_codes(store.db_, 1);
         bool fresh = false;
+        skipped = {};
         if (store.checkLayout(fresh, why) == Opened::Ok && !fresh && store.load(values, why) == Opened::Ok) return true;
         if (fresh) why = "no settings in it";
         values.clear();
@@ -187,6 +197,7 @@ SettingsStore::Opened SettingsStore::prepare(Values& values, std::string& why) {
     if (result == Opened::Ok) result = configureJournal(why);
     if (result == Opened::Ok && fresh) result = createLayout(why);
     if (result == Opened::Ok) result = load(values, why);
+    if (result == Opened::Ok && !unreadable_.empty()) dropUnreadable();
     if (result == Opened::Ok) {
         int rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
         if (rc != SQLITE_OK) result = failure(rc, why);
@@ -248,18 +259,46 @@ SettingsStore::Opened SettingsStore::configureJournal(std::string& why) {
 }
 
 SettingsStore::Opened SettingsStore::load(Values& values, std::string& why) {
+    unreadable_.clear();
     Statement rows(db_, "SELECT key, type, value FROM settings");
     if (!rows.prepared()) return failure(rows.rc(), why);
     int rc;
     while ((rc = rows.step()) == SQLITE_ROW) {
         std::string key = rows.text(0);
-        if (std::optional<Settings::Value> value = rowValue(rows))
+        std::optional<Settings::Value> value = rowValue(rows);
+        if (!value) {
+            // No read could ever give it back: it goes, once the store can be written.
+            if (skipped_ && skipped_->unreadable++ == 0)
+                skipped_->firstUnreadable = "\"" + excerpt(key) + "\" of type " + excerpt(rows.text(1));
+            unreadable_.push_back(std::move(key));
+        } else if (known_ && !known_->empty() && !known_->count(key)) {
+            if (skipped_) ++skipped_->unknown;
+        } else {
             values.insert_or_assign(std::move(key), std::move(*value));
-        else
-            logError("Settings store %s: ignored the value of \"%s\", it does not match its type %s",
-                     file_.c_str(), key.c_str(), rows.text(1).c_str());
+        }
     }
     return rc == SQLITE_DONE ? Opened::Ok : failure(rows.rc(), why);
+}
+
+void SettingsStore::dropUnreadable() {
+    Statement drop(db_, "DELETE FROM settings WHERE key = ?1");
+    // One transaction: all of them go or none.
+    int rc = drop.prepared() ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : drop.rc();
+    for (std::size_t i = 0; rc == SQLITE_OK && i < unreadable_.size(); ++i) {
+        const std::string& key = unreadable_[i];
+        sqlite3_bind_text(drop.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        rc = drop.step() == SQLITE_DONE ? SQLITE_OK : drop.rc();
+        sqlite3_reset(drop.get());
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        if (skipped_) skipped_->dropped = true;
+        files::noteWritten();
+    } else if (!sqlite3_get_autocommit(db_)) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    // A store that can't drop them is used all the same: they are only said again next time.
+    unreadable_.clear();
 }
 
 bool SettingsStore::upsert(std::string_view key, const Settings::Value& value) {

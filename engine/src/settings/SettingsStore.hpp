@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,6 +26,15 @@ public:
         Unavailable, // can't be opened or written at all: leave it alone
     };
 
+    // What loading left out: rows whose value does not match their type (dropped from a
+    // store that can be written) and rows of keys the game does not use (left in the file).
+    struct Skipped {
+        std::size_t unreadable = 0;
+        std::string firstUnreadable; // "key" of type T, for the report
+        bool dropped = false;
+        std::size_t unknown = 0;
+    };
+
     SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -32,9 +43,12 @@ public:
     // Opens or creates the store and reads every value into `values`. On failure `why`
     // says what went wrong ("disk full", "read-only" or SQLite's own words) and nothing
     // stays open.
-    Opened open(const std::string& file, Values& values, std::string& why);
+    // `known`: the keys to load, all when empty; `skipped` says what was left out.
+    Opened open(const std::string& file, Values& values, std::string& why,
+                const std::set<std::string, std::less<>>& known, Skipped& skipped);
     // Reads every value of a store that can't be opened for writing, and closes it again.
-    static bool read(const std::string& file, Values& values, std::string& why);
+    static bool read(const std::string& file, Values& values, std::string& why,
+                     const std::set<std::string, std::less<>>& known, Skipped& skipped);
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
@@ -48,6 +62,7 @@ public:
 
 private:
     Opened prepare(Values& values, std::string& why);
+    void dropUnreadable();
     Opened checkIntegrity(std::string& why);
     Opened checkLayout(bool& fresh, std::string& why);
     Opened createLayout(std::string& why);
@@ -57,6 +72,9 @@ private:
     bool upsert(std::string_view key, const Settings::Value& value);
 
     std::string file_;
+    const std::set<std::string, std::less<>>* known_ = nullptr; // during open or read
+    Skipped* skipped_ = nullptr;
+    std::vector<std::string> unreadable_; // keys of the rows load() could not read
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
 };

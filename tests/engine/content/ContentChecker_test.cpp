@@ -84,4 +84,34 @@ TEST_F(ContentCheckerTest, FilesAreJudgedByWhatUsingThemCosts) {
     }
 }
 
+// Files that each embed the next ten times pass the depth limit and the cycle check, but
+// would be a million nodes: the check says so for each file that does (fan2 is 11,111 nodes),
+// and passes the rest (fan3 is 1,111).
+TEST_F(ContentCheckerTest, AFileThatExpandsPastTheNodeLimitIsAProblem) {
+    for (int i = 0; i < 6; ++i) {
+        std::string children;
+        for (int k = 0; k < 10; ++k)
+            children +=
+                std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) + R"(.csb"})";
+        scene("fan" + std::to_string(i) + ".csb", R"({"name": "f", "children": [)" + children + "]}");
+    }
+    scene("fan6.csb", R"({"name": "leaf"})");
+    struct Case {
+        const char* file;
+        bool tooBig;
+    } cases[] = {{"fan0.csb", true}, {"fan2.csb", true}, {"fan3.csb", false}, {"fan6.csb", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ContentChecker checker;
+        checker.check(c.file);
+        if (!c.tooBig) {
+            EXPECT_TRUE(checker.problems().empty()) << checker.problems().front();
+            continue;
+        }
+        ASSERT_EQ(checker.problems().size(), 1u);
+        EXPECT_EQ(checker.problems()[0], "scene file '" + std::string(c.file) +
+                                             "': expands to more than 10000 nodes with the files it embeds");
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "content/ParticleParser.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/SceneReader.hpp"
 #include "engine/content/ContentTest.hpp"
@@ -16,6 +17,42 @@ std::string plist(const std::string& extra = "") {
     return R"(<?xml version="1.0"?><plist version="1.0"><dict>
         <key>emissionRate</key><real>4</real><key>life</key><real>1</real><key>maxParticles</key><integer>50</integer>
         <key>speed</key><real>0</real>)" + extra + "</dict></plist>";
+}
+
+// A number too large for its field is out of range and kept at the field's bound, however
+// large (past a float or a double); only what is no number at all keeps the default.
+TEST(ParticleNumbers, TooLargeIsOutOfRangeNotNotANumber) {
+    struct Case {
+        const char* text;
+        const char* says; // empty: no problem
+        float speed;
+    } cases[] = {
+        {"250", "", 250.f},
+        {"1e39", "out of range; kept within -10000000..10000000", 1e7f},
+        {"1e400", "out of range", 1e7f},
+        {"-1e400", "out of range", -1e7f},
+        {"inf", "out of range", 1e7f},
+        {"1e-400", "", 0.f},
+        {"0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+         "", 0.f},
+        {"fast", "not a number; the default is used", 100.f},
+        {"nan", "not a number; the default is used", 100.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parse = content::parseParticles(std::string(R"(<?xml version="1.0"?><plist version="1.0"><dict>)") +
+                                                   "<key>speed</key><real>" + c.text + "</real></dict></plist>");
+        ASSERT_TRUE(parse.def);
+        EXPECT_EQ(parse.def->speed, c.speed);
+        if (!*c.says) {
+            EXPECT_TRUE(parse.problems.empty()) << parse.problems.front();
+            continue;
+        }
+        ASSERT_EQ(parse.problems.size(), 1u);
+        EXPECT_EQ(parse.problems[0].rfind(std::string("'speed': ") + c.says, 0), 0u) << parse.problems[0];
+    }
 }
 
 class ParticleSystemTest : public contenttest::ContentTest {

@@ -1,3 +1,4 @@
+#include "content/NodeFactory.hpp"
 #include "content/SceneParser.hpp"
 #include "content/SceneWriter.hpp"
 #include "engine/ParticleSystem.hpp"
@@ -240,6 +241,37 @@ TEST_F(SceneFileTest, EmbeddingCyclesAndRunawayDepthLeaveAnEmptyNode) {
     EXPECT_EQ(errorsWith({"A.csb", "inside itself"}), 1);
     EXPECT_EQ(errorsWith({"deep", "embedding deeper than"}), 1);
     EXPECT_EQ(errors().size(), 2u);
+}
+
+// Files that each embed the next ten times: a million nodes under the depth limit. The
+// build stops at the node limit, once said, instead of taking seconds and the memory with it.
+std::size_t treeSize(const Node* n) {
+    std::size_t size = 1;
+    for (const Node* c : n->children()) size += treeSize(c);
+    return size;
+}
+
+TEST_F(SceneFileTest, AFileThatExpandsPastTheNodeLimitIsCutThere) {
+    for (int i = 0; i < 6; ++i) {
+        std::string children;
+        for (int k = 0; k < 10; ++k)
+            children +=
+                std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) + R"(.csb"})";
+        scene("fan" + std::to_string(i) + ".csb", R"({"name": "f", "children": [)" + children + "]}");
+    }
+    scene("fan6.csb", R"({"name": "leaf", "children": [{"name": "a"}, {"name": "b"}]})");
+    for (int round = 0; round < 2; ++round) {
+        Node* root = SceneReader::createNode("fan0.csb");
+        ASSERT_NE(root, nullptr);
+        EXPECT_GE(treeSize(root), content::NodeFactory::kMaxNodes - 20);
+        EXPECT_LE(treeSize(root), content::NodeFactory::kMaxNodes + 20);
+    }
+    EXPECT_EQ(errorsWith({"fan0.csb", "expands to more than 10000 nodes"}), 1);
+    EXPECT_EQ(errors().size(), 1u);
+    // One a little under the limit is built whole.
+    Node* small = SceneReader::createNode("fan3.csb");
+    EXPECT_EQ(treeSize(small), 1u + 10 * (1 + 10 * (1 + 10 * 3)));
+    EXPECT_EQ(errors().size(), 1u);
 }
 
 TEST_F(SceneFileTest, EachKindOfBadMemberIsOneProblemAndTheRestOfTheFileStands) {

@@ -1,4 +1,5 @@
 #include "engine/Host.hpp"
+#include "host/MessageQueue.hpp"
 
 #include "engine/settings/ScratchDir.hpp"
 #include "engine/settings/TraceCapture.hpp"
@@ -256,11 +257,45 @@ TEST_F(HostTest, TheQueueHoldsABoundedNumberOfBytes) {
     EXPECT_FALSE(host::post(half)) << "one byte over";
     EXPECT_FALSE(host::post("tiny")) << "not drained to half yet";
     EXPECT_EQ(drain(), 2u);
-    EXPECT_EQ(trace.errors().size(), 1u) << "what one frame saw refused is one line";
+    ASSERT_EQ(trace.errors().size(), 2u) << "what one frame saw refused is one line, and one for the too long";
+    EXPECT_NE(trace.errors()[0].find("the incoming queue is full"), std::string::npos) << trace.errors()[0];
+    EXPECT_NE(trace.errors()[1].find("dropped 1 incoming message longer than the whole queue"), std::string::npos)
+        << trace.errors()[1];
     EXPECT_TRUE(host::post(half));
     EXPECT_TRUE(host::post(std::string(host::kMaxQueuedBytes - half.size(), 'r'))) << "exactly full";
     EXPECT_EQ(drain(), 2u);
-    EXPECT_EQ(trace.errors().size(), 1u);
+    EXPECT_EQ(trace.errors().size(), 2u);
+}
+
+TEST_F(HostTest, AMessageLongerThanTheQueueIsSaidApartAndDoesNotCloseTheQueue) {
+    ScratchDir dir;
+    TraceCapture trace(dir / "trace.jsonl");
+    const std::string most(host::kMaxQueuedBytes * 3 / 4, 'm');
+    EXPECT_TRUE(host::post(most));
+    EXPECT_FALSE(host::post(std::string(host::kMaxQueuedBytes + 1, 'x')));
+    host::refuseOversized();
+    EXPECT_TRUE(host::post("next")) << "a queue three quarters full still has room for a short one";
+    EXPECT_EQ(drain(), 2u);
+    ASSERT_EQ(trace.errors().size(), 1u);
+    EXPECT_NE(trace.errors()[0].find("dropped 2 incoming messages longer than the whole queue"), std::string::npos)
+        << trace.errors()[0];
+}
+
+// Messages put back after a frame while posts arrived can hold the queue above its byte limit
+// for a while: it refuses until it has drained, and never takes a message bigger than itself.
+TEST(MessageQueue, PutBackAboveTheLimitRefusesPosts) {
+    engine::host::MessageQueue queue({10, 100});
+    ASSERT_TRUE(queue.post(std::string(60, 'a')));
+    std::deque<std::string> taken = queue.take(10, 1000);
+    ASSERT_EQ(taken.size(), 1u);
+    ASSERT_TRUE(queue.post(std::string(90, 'b')));
+    queue.putBack(std::move(taken));
+    EXPECT_FALSE(queue.post(std::string(1000000, 'c'))) << "bigger than the whole queue";
+    EXPECT_FALSE(queue.post("d")) << "150 bytes held of 100";
+    const std::deque<std::string> all = queue.take(10, 1000);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].size(), 60u) << "the put-back message stays first";
+    EXPECT_TRUE(queue.post("e")) << "drained";
 }
 
 // Posters on many threads while the main thread keeps pumping: nothing taken in is lost or

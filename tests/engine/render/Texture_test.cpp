@@ -77,10 +77,22 @@ TEST_F(TextureTest, FilesThatAreNoPicturesAreRefusedAtLoad) {
         const std::string file = rawFile(std::string(c.name) + ".png", c.bytes);
         EXPECT_EQ(cache().load(file), nullptr) << c.name;
         EXPECT_EQ(cache().load(file), nullptr) << c.name;
+        // Every screen built later asks again: the file is looked at again, and not said again.
+        cache().releaseForNewScreen();
+        EXPECT_EQ(cache().load(file), nullptr) << c.name;
         const auto errors = trace.lines({"error"});
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_NE(errors[0].find("can't read picture"), std::string::npos) << errors[0];
     }
+}
+
+TEST_F(TextureTest, AMissingPictureIsSaidOnceHoweverManyScreensAskForIt) {
+    enginetest::TraceFile trace(dir);
+    for (int screen = 0; screen < 3; ++screen) {
+        EXPECT_EQ(cache().load("nowhere.png"), nullptr);
+        cache().releaseForNewScreen();
+    }
+    EXPECT_EQ(trace.lines({"error"}).size(), 1u);
 }
 
 TEST_F(TextureTest, ABrokenBodyIsReportedOnceWhenDrawn) {

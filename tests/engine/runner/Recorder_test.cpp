@@ -3,11 +3,14 @@
 
 #include "platform/FrameLoop.hpp"
 #include "runner/Recorder.hpp"
+#include "runner/ScriptParser.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,56 @@ TEST(Recorder, NumbersReadBackAsTheSameFloat) {
         const std::string text = runner::Recorder::number(v);
         EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << text;
         EXPECT_EQ(text.find('e'), std::string::npos) << text;
+    }
+}
+
+// Every host message comes back from the recording byte for byte, whatever bytes it holds:
+// those a script line can't carry whole are written escaped.
+TEST(Recorder, HostMessagesReplayByteForByte) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* command; // the line's command
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"plain", R"({"calling_method_name":"returnFromUnity"})", "bridge"},
+        {"backslashes and spaces kept", R"( {"a":"é\"}  )", "bridge"},
+        {"UTF-8", "caf\xC3\xA9 \xF0\x9F\x92\x94", "bridge"},
+        {"NUL", "{\"calling_method_name\":\"returnFromUnity\0\"}"s, "bridgex"},
+        {"line breaks", "a\nb\r\nc\r", "bridgex"},
+        {"tab, escape and delete", "\t\x1b[2J\x7f", "bridgex"},
+        {"not UTF-8", "caf\xE9 \\x41 \xC3", "bridgex"},
+        {"only a NUL", "\0"s, "bridgex"},
+        {"empty", "", "bridgex"},
+    };
+    const std::string file = testing::TempDir() + "recorder-bridge.script";
+    runner::Recorder recorder;
+    ASSERT_TRUE(recorder.start(file, 1.0 / 30));
+    for (const Case& c : cases) recorder.bridge(c.text);
+    ASSERT_TRUE(recorder.stop());
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    const runner::Script script = runner::Script::parse(text.str(), "recording");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ASSERT_EQ(script.commands.size(), std::size(cases) + 1) << "each message and the quit";
+    std::istringstream lines(text.str());
+    std::string line;
+    std::getline(lines, line); // the stamp
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(script.commands[i].kind, runner::ScriptCommand::Kind::Bridge);
+        EXPECT_EQ(script.commands[i].text, cases[i].text);
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line.substr(0, line.find(' ')), cases[i].command) << line;
+    }
+}
+
+TEST(Recorder, MalformedEscapesAreRefused) {
+    for (const char* line : {"bridgex \\", "bridgex a\\x4", "bridgex \\xZZ", "bridgex \\n"}) {
+        const runner::Script script = runner::Script::parse(line, "hand-made");
+        EXPECT_FALSE(script.ok()) << line;
+        EXPECT_NE(script.error.find("'bridgex' takes a message with \\xHH escapes"), std::string::npos) << script.error;
     }
 }
 

@@ -61,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"UnknownCommand", "tap 10 20\njump 1 2\n", {}, 2, "line 2: unknown command 'jump'", {}},
         EndCase{"BadKey", "key enter\n", {}, 2, "line 1: 'key' takes back, backspace or other, not 'enter'", {}},
         EndCase{"NegativeWait", "wait -1\n", {}, 2, "line 1: 'wait' takes a number of seconds (0 or more), not '-1'", {}},
+        // A wait past a day of game time is refused when the script is read: no frame count
+        // overflows and no run outlasts its reader.
+        EndCase{"WaitPastADay", "tap 10 20\nwait 86401\n", {}, 2,
+                "line 2: 'wait' takes at most 86400 seconds (a day of game time), not '86401'", {}},
+        EndCase{"WaitPastAnyFrameCount", "wait 1e19\n", {}, 2, "line 1: 'wait' takes at most 86400 seconds", {}},
+        EndCase{"WaitOfTheLargestDouble", "wait 1e308\n", {}, 2, "not '1e308'", {}},
+        EndCase{"WaitOfTheLargestInteger", "wait 9223372036854775807\n", {}, 2, "not '9223372036854775807'", {}},
         EndCase{"PointNotANumber", "down ten 20\n", {}, 2, "line 1: 'down' takes X Y (design points), not 'ten 20'", {}},
         EndCase{"DragWithoutTarget", "drag box\n", {}, 2, "line 1: 'drag' takes P Q [N]", {}},
         EndCase{"RubWithoutCount", "rub box box\n", {}, 2, "line 1: 'rub' takes P Q N", {}},
@@ -89,6 +96,40 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"TraceUnwritable", "tap 10 20\n", {"--trace", "/nonexistent/trace.jsonl"}, 1, "", {}},
         // Every write to the trace fails, as on a full disk: the run can't pass for a good one.
         EndCase{"TraceOnAFullDisk", "tap 10 20\n", {"--trace", "/dev/full"}, 1, "", {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Whatever a script or command line says, the error line that quotes it stays one short line.
+struct CutCase {
+    const char* name;
+    std::string script;
+    std::vector<std::string> args;
+    std::string quoted; // the quoted text, cut: what it starts with and its whole length
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptRunnerCut : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(ScriptRunnerCut, QuotesALongArgumentCut) {
+    const CutCase& c = GetParam();
+    enginetest::TempDir dir;
+    const auto run = runScriptText(dir, c.script, c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_LT(run.output.size(), 2000u) << "the bad text is echoed whole";
+    EXPECT_NE(run.output.find(c.quoted), std::string::npos) << run.output.substr(0, 2000);
+}
+
+// Within what one command-line argument may hold.
+const std::string kLong(100000, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, ScriptRunnerCut,
+    ::testing::Values(CutCase{"WaitArgument", "wait x" + kLong + "\n", {}, "not 'x999999999"},
+                      CutCase{"WaitArgumentLength", "wait x" + kLong + "\n", {}, "99... (100001 bytes)'"},
+                      CutCase{"UnknownCommand", "x" + kLong + "\n", {}, "unknown command 'x9999"},
+                      CutCase{"NodePath", "dump a//" + kLong + "\n", {}, "bad node path 'a//9999"},
+                      CutCase{"ControlBytesEscaped", "key \x1b[2J" + kLong + "\n", {}, "not '\\x1B[2J9999"},
+                      CutCase{"UntilOption", "tap 10 20\n", {"--until", "x" + kLong}, "got 'x9999"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A screenshot is the frame as drawn at that moment, at the frame size asked for.

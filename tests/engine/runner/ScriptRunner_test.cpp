@@ -5,9 +5,11 @@
 #include "engine/runner/FixtureRun.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -250,6 +252,39 @@ INSTANTIATE_TEST_SUITE_P(Until, ScriptRunnerUntil,
                                            UntilCase{"ScriptLong", "wait 10\nsetting k\n", "1.5", true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// In the background the game's clock stands still, but the runner's goes on: a long wait there
+// ends at --until like any other.
+TEST(ScriptRunnerUntilBackground, CountsTimeInTheBackground) {
+    enginetest::TempDir dir;
+    const auto run = runScriptText(dir, "wait 0.5\nbackground\nwait 80000\nforeground\nsetting k\n", {"--until", "2"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.lines({"log"}), Lines{"0.500 log text=\"background\""}) << run.trace;
+    EXPECT_EQ(run.lines({"setting"}), Lines{}) << "the script went on past the time";
+}
+
+// A recorded run replays to the same messages, NUL and control bytes included.
+TEST(ScriptRunnerRecord, HostMessagesOfAnyBytesReplayTheSame) {
+    enginetest::TempDir played, replayed;
+    const std::string recording = played.file("recorded.script");
+    const auto run = runScriptText(played, "bridgex a\\x00b\nbridgex two\\x0Alines\nbridge plain\nwait 0.1\n",
+                                   {"--record", recording});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto again = runScriptText(replayed, enginetest::readFile(recording));
+    ASSERT_EQ(again.status, 0) << again.output;
+    // The raw lines: a text with a NUL in it is valid JSON that not every reader takes.
+    const auto received = [](const std::string& trace) {
+        Lines out;
+        std::istringstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"ev\":\"recv\"") != std::string::npos) out.push_back(line);
+        return out;
+    };
+    EXPECT_EQ(received(again.trace), received(run.trace));
+    EXPECT_EQ(received(run.trace),
+              (Lines{R"({"t":0.033,"ev":"recv","text":"a\u0000b"})", R"({"t":0.033,"ev":"recv","text":"two\nlines"})",
+                     R"({"t":0.033,"ev":"recv","text":"plain"})"}));
+}
+
 // A bridge text that is not UTF-8 keeps every byte in the trace: each stray byte as \xHH,
 // a backslash doubled, and the event marked as escaped; good text is traced as it is.
 TEST(ScriptRunnerTrace, TextThatIsNotUtf8IsTracedEscaped) {
@@ -283,6 +318,25 @@ TEST(ScriptRunnerDataDir, NextRunReadsTheSettings) {
     EXPECT_EQ(next.lines({"setting"}), (Lines{"0.000 setting key=\"level\" value=4",
                                               "0.000 setting key=\"name\" value=\"Ann\"",
                                               "0.000 setting key=\"never\" value=null"}));
+}
+
+// Changes the store could not take by the end of the run are said lost at the time the run
+// ended, not at the start of the clock.
+TEST(ScriptRunnerDataDir, ChangesLostAtTheEndAreSaidAtTheEnd) {
+    enginetest::TempDir dir;
+    ASSERT_EQ(runScriptText(dir, "bridge setint level 4\nwait 0.1\n").status, 0);
+    // Another process holds the store's write lock for the whole next run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() + "/settings.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto run = runScriptText(dir, "wait 1\nbridge setint level 5\nwait 1\n");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(run.status, 0) << run.output;
+    Lines lost;
+    for (const std::string& line : run.lines({"error"}))
+        if (line.find("lost 1 unsaved change") != std::string::npos) lost.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(lost, Lines{"2.000"}) << run.trace;
 }
 
 } // namespace

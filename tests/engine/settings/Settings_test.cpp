@@ -10,6 +10,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +31,10 @@ void execRaw(const std::string& file, const std::string& sql) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override { settings().close(); }
+    void TearDown() override {
+        settings().close();
+        settings().setKnownKeys({});
+    }
 
     static Settings& settings() { return Settings::instance(); }
 
@@ -238,21 +242,85 @@ TEST_F(SettingsDamageTest, EarlierBackupsAreKept) {
     EXPECT_TRUE(settings().getBool("isOnMain"));
 }
 
-TEST_F(SettingsTest, ValuesThatDoNotMatchTheirTypeAreSkippedOneByOne) {
+std::string inFile(const std::string& file, const std::string& key);
+
+// Rows in the file behind the store's back.
+int rowCount(const std::string& file) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM settings", -1, &row, nullptr);
+        if (sqlite3_step(row) == SQLITE_ROW) count = sqlite3_column_int(row, 0);
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+// A value that does not match its type can never be read: one line for them all, and they
+// are gone from the file, so the next launch says nothing.
+TEST_F(SettingsTest, ValuesThatDoNotMatchTheirTypeAreSaidOnceAndRemoved) {
+    struct Case {
+        const char* name;
+        const char* rows; // SQL inserting the mistyped rows
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"one of each kind",
+         "INSERT INTO settings VALUES ('textAsInt', 'int', 'abc'), ('tooBig', 'int', 1099511627776),"
+         " ('unknownType', 'float', 1), ('nullValue', 'bool', NULL);",
+         4},
+        {"ten thousand",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
+         " INSERT INTO settings SELECT 'bad' || i, 'int', 'text' FROM n;",
+         10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(store_);
+        ASSERT_TRUE(settings().open(store_));
+        settings().setInt("HandPointerPosition", 4);
+        settings().close();
+        execRaw(store_, c.rows);
+        {
+            TraceCapture trace(dir_ / "trace.jsonl");
+            ASSERT_TRUE(settings().open(store_));
+            EXPECT_EQ(settings().getInt("HandPointerPosition"), 4);
+            EXPECT_FALSE(settings().get("textAsInt"));
+            std::vector<std::string> errors = trace.errors();
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(store_), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(std::to_string(c.count) + " stored values did not match their type"),
+                      std::string::npos)
+                << errors[0];
+            EXPECT_NE(errors[0].find("removed them"), std::string::npos) << errors[0];
+            settings().close();
+        }
+        EXPECT_EQ(rowCount(store_), 1);
+        TraceCapture trace(dir_ / "trace.jsonl");
+        ASSERT_TRUE(settings().open(store_));
+        EXPECT_EQ(trace.errors().size(), 0u) << "the next launch";
+        EXPECT_EQ(settings().getInt("HandPointerPosition"), 4);
+        EXPECT_FALSE(std::filesystem::exists(store_ + ".broken-1"));
+        settings().close();
+    }
+}
+
+// Keys the game does not use are not loaded, said nowhere, and left in the file.
+TEST_F(SettingsTest, KeysTheGameDoesNotUseAreNotLoaded) {
     ASSERT_TRUE(settings().open(store_));
     settings().setInt("HandPointerPosition", 4);
+    settings().setString("stranger", "from somewhere else");
     settings().close();
-    execRaw(store_, "INSERT INTO settings VALUES ('textAsInt', 'int', 'abc'), ('tooBig', 'int', 1099511627776),"
-            " ('unknownType', 'float', 1), ('nullValue', 'bool', NULL);");
-
     TraceCapture trace(dir_ / "trace.jsonl");
+    settings().setKnownKeys({"HandPointerPosition", "adData"});
     ASSERT_TRUE(settings().open(store_));
     EXPECT_EQ(settings().getInt("HandPointerPosition"), 4);
-    for (const char* key : {"textAsInt", "tooBig", "unknownType", "nullValue"}) EXPECT_FALSE(settings().get(key)) << key;
-    std::vector<std::string> errors = trace.errors();
-    ASSERT_EQ(errors.size(), 4u);
-    for (const std::string& error : errors) EXPECT_NE(error.find(store_), std::string::npos) << error;
-    EXPECT_FALSE(std::filesystem::exists(store_ + ".broken-1"));
+    EXPECT_FALSE(settings().get("stranger"));
+    EXPECT_EQ(trace.errors().size(), 0u);
+    settings().close();
+    EXPECT_EQ(inFile(store_, "stranger"), "from somewhere else");
 }
 
 TEST_F(SettingsTest, AStoreThatCannotBeMadeLeavesTheValuesInMemory) {
@@ -284,6 +352,41 @@ TEST_F(SettingsTest, AStoreThatIsAFolderSaysSo) {
     settings().setInt("adData", 90);
     EXPECT_EQ(settings().getInt("adData"), 90);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+// Only a file (or nothing yet) can hold the store: anything else is said in one line and
+// left alone, and the settings live in memory. A named pipe would block the start for ever.
+TEST_F(SettingsTest, APathThatIsNotAFileIsLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "it is a named pipe, not a file"},
+        {"link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
+         "it is a device, not a file"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "it is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_ / (std::string(c.name) + ".db");
+        c.make(path);
+        const auto kind = std::filesystem::symlink_status(path).type();
+        TraceCapture trace(dir_ / "trace.jsonl");
+        EXPECT_FALSE(settings().open(path));
+        EXPECT_EQ(settings().file(), "");
+        std::vector<std::string> errors = trace.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("cannot be opened (") + c.says + "); settings last for this run only"),
+                  std::string::npos)
+            << errors[0];
+        settings().setInt("adData", 90);
+        EXPECT_EQ(settings().getInt("adData"), 90);
+        EXPECT_FALSE(std::filesystem::exists(path + ".broken-1"));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind) << "left as it was";
+    }
 }
 
 // What the file holds for `key`, read behind the store's back ("" when nothing), through

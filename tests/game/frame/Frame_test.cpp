@@ -1,4 +1,5 @@
 #include "game/GameTest.hpp"
+#include "game/ScriptRun.hpp"
 
 #include "frame/AppDelegate.hpp"
 #include "frame/Music.hpp"
@@ -13,6 +14,10 @@
 #include "engine/Settings.hpp"
 #include "engine/Sprite.hpp"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -67,6 +72,43 @@ TEST_F(FrameTest, EveryLaunchWritesTheSameStartValuesInOrder) {
     }
     EXPECT_EQ(stored("video31Viewed"), "true") << "kept across launches";
     EXPECT_EQ(stored("HandPointerPosition"), "4") << "kept across launches";
+}
+
+// A store from elsewhere: values of keys the game does not use are not loaded, and a value of
+// the wrong type is said once and removed, so the next launch is quiet.
+TEST(FrameLaunch, ReadsOnlyTheGamesOwnKeysFromTheStore) {
+    gametest::TempDir dir;
+    ASSERT_EQ(gametest::runScript(dir, "wait 0.1\n").status, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file("data/settings.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO settings VALUES ('stranger', 'int', 7), ('HandPointerPosition', 'int', 'abc')"
+                           " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const gametest::ScriptRun next = gametest::runScript(dir, "setting stranger\nsetting HandPointerPosition\n");
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_EQ(next.strings("setting"), (std::vector<std::string>{"stranger=null", "HandPointerPosition=null"}));
+    ASSERT_EQ(next.strings("error").size(), 1u) << next.output;
+    EXPECT_NE(next.strings("error")[0].find("1 stored value did not match its type"), std::string::npos)
+        << next.strings("error")[0];
+    const gametest::ScriptRun third = gametest::runScript(dir, "wait 0.1\n");
+    EXPECT_EQ(third.strings("error"), std::vector<std::string>{}) << "said once, then gone";
+}
+
+// A named pipe where the store belongs: one line, and the game runs on with its settings in
+// memory instead of waiting for a writer that never comes.
+TEST(FrameLaunch, ANamedPipeForTheStoreIsSaidAndTheGameRunsOn) {
+    gametest::TempDir dir;
+    std::filesystem::create_directories(dir.file("data"));
+    ASSERT_EQ(mkfifo(dir.file("data/settings.db").c_str(), 0600), 0);
+    const gametest::ScriptRun run = gametest::runScript(dir, "wait 8\nsetting touchState\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.strings("error").size(), 1u) << run.output;
+    EXPECT_NE(run.strings("error")[0].find("it is a named pipe, not a file"), std::string::npos);
+    EXPECT_EQ(run.strings("scene").back(), "MainMenu");
+    EXPECT_EQ(run.strings("setting"), std::vector<std::string>{"touchState=true"});
 }
 
 TEST_F(FrameTest, StartScreenThenSplashAtTheirTimes) {

@@ -39,6 +39,8 @@ std::vector<Incoming> incomingCases() {
         {"banner height", reply("returnFromBanner", "150"), {"adData=150", "scaleY=true"},
          {R"({"calling_method_name":"hideAd"})"}},
         {"banner height too big", reply("returnFromBanner", "99999999999"), {}, {}},
+        {"banner height with leading zeros", reply("returnFromBanner", "0070"), {"adData=70", "scaleY=true"},
+         {R"({"calling_method_name":"hideAd"})"}},
         {"no parameters", R"({"calling_method_name":"returnFromUnity"})", {}, {}},
         {"no bundleid", R"({"calling_method_name":"returnFromUnity","calling_method_params":{"id":"30"}})", {}, {}},
         {"bundleid not text", R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":30}})", {}, {}},
@@ -68,19 +70,25 @@ TEST_F(BridgeTest, IncomingMessagesWriteOnlyWhatTheyMean) {
 }
 
 // A banner can only take a part of the screen: a height at or above the device's would turn
-// every screen's scale to 0 or below. It is refused with one line and the last good one stays.
+// every screen's scale to 0 or below; and a height is a whole decimal number, not the leading
+// digits of whatever the host sent. Anything else is refused with one line and the last good
+// one stays.
 TEST_F(BridgeTest, ABannerHeightTheScreenCannotGiveIsRefused) {
     const int device = bannerFit(0).deviceHeight;
     ASSERT_GT(device, 150);
     engine::host::post(reply("returnFromBanner", "150"));
     frame();
     for (const std::string& height :
-         {std::to_string(device), std::to_string(device + 1), std::string("2147483647"), std::string("99999999999")}) {
-        SCOPED_TRACE(height);
+         {std::to_string(device), std::to_string(device + 1), std::string("2147483647"), std::string("99999999999"),
+          std::string("-1"), std::string("abc"), std::string("NaN"), std::string("1e308"), std::string("1e2"),
+          std::string(""), std::string("+50"), std::string(" 50"), std::string("50 "), std::string("50.0"),
+          std::string("0x10"), std::string("50px"), std::string(100000, '5')}) {
+        SCOPED_TRACE(height.substr(0, 20));
         const std::size_t errors = events({"error"}).size(), before = writes().size(), sentBefore = sent().size();
         engine::host::post(reply("returnFromBanner", height));
         frame();
-        EXPECT_EQ(events({"error"}).size(), errors + 1);
+        ASSERT_EQ(events({"error"}).size(), errors + 1);
+        EXPECT_LT(events({"error"}).back().text.size(), 200u) << "quotes the height cut";
         EXPECT_EQ(writes().size(), before);
         EXPECT_EQ(sent().size(), sentBefore);
         EXPECT_EQ(engine::Settings::instance().getInt("adData"), 150);

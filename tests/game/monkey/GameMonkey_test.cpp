@@ -45,6 +45,15 @@ TEST_P(GameMonkey, FindsTheGameAnswering) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameMonkey, ::testing::Values(1, 2, 3));
 
+// On a screen smaller than a banner the host's well-formed heights shrink with it: the game's
+// refusal of a banner taller than the screen is no fault to report.
+TEST(GameMonkeySmallScreen, FindsNoFaultInItsOwnBanners) {
+    enginetest::TempDir dir;
+    const MonkeyRun run = monkey(dir, 1, 3000, {"--frame-size", "97x61"});
+    EXPECT_EQ(run.status, 0) << summary(run.output);
+    EXPECT_NE(run.output.find(" 0 faults"), std::string::npos) << summary(run.output);
+}
+
 TEST(GameMonkeyRecord, ReplaysToTheSameTrace) {
     enginetest::TempDir played, replayed;
     const std::string script = played.file("monkey.script");
