@@ -115,8 +115,9 @@ TEST_P(ScriptRunnerCut, QuotesALongArgumentCut) {
     enginetest::TempDir dir;
     const auto run = runScriptText(dir, c.script, c.args);
     EXPECT_EQ(run.status, 2);
-    EXPECT_LT(run.output.size(), 2000u) << "the bad text is echoed whole";
-    EXPECT_NE(run.output.find(c.quoted), std::string::npos) << run.output.substr(0, 2000);
+    // A bad command line is answered with the usage too: a few kilobytes, not the 100,000 quoted.
+    EXPECT_LT(run.output.size(), 5000u) << "the bad text is echoed whole";
+    EXPECT_NE(run.output.find(c.quoted), std::string::npos) << run.output.substr(0, 5000);
 }
 
 // Within what one command-line argument may hold.
