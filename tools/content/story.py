@@ -63,7 +63,8 @@ DX = F.EYE_DX
 
 
 def _skin_over_eyes(k):
-    return "".join(L.ellipse(x, EYES, 18, 21, k.skin, None) for x in (-DX, DX))
+    # wide enough to hide the open eye's outline, lashes and their soft edge
+    return "".join(L.ellipse(x, EYES - 3, 23, 24, k.skin, None) for x in (-DX, DX))
 
 
 def _lids(k):
@@ -118,7 +119,7 @@ def _tear(x):
     return draw
 
 
-FACE_BOX = (-48, -396, 48, -346)
+FACE_BOX = (-52, -400, 52, -346)
 MOUTH_BOX = (-20, -346, 20, -316)
 # Expression parts drawn in each character's own look (body space: SVG y down, origin
 # between the feet).

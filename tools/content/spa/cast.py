@@ -176,7 +176,7 @@ def girl(build):
 def boy(build):
     """The boy of the popup: "PopUp1" he lifts a hand to comfort her and smiles, "liping"
     talks, "PopUp2" settles back."""
-    c = ST.started(build, C.BOY, "Boy", face_bone="faceBone", talks=True)
+    c = ST.started(build, C.KIND_BOY, "Boy", face_bone="faceBone", talks=True)
     ST.add_face_part(c, "FaceBone", "smile")
     up = c.animation("PopUp1", 30)
     up.keys(c.at("RightHandBone1"), "rotation", [(0, 0, "sineOut"), (20, -60), (30, -60)])
