@@ -100,7 +100,7 @@ def _expressions(c, toward, wave_bone, wave):
 # --- the girl -------------------------------------------------------------------------------
 
 def girl(build):
-    c = _started(build, C.GIRL, "Girl")
+    c = _started(build, C.SCHOOL_GIRL, "Girl")
     c.face_parts = ("smile", "happyEyes", "blush", "mouthO", "frown", "sadBrows")
     for p in ("happyEyes",):
         _add(c, "WhiteBone", p)

@@ -141,7 +141,7 @@ def _sobbing(c, anim, lift=4):
 
 
 def girl(build):
-    c = ST.started(build, C.GIRL, "Girl")
+    c = ST.started(build, C.SPA_GIRL, "Girl")
     ST.add_face_part(c, "WhiteBone", "lids")
     ST.add_face_part(c, "WhiteBone", "happyEyes")
     for p in ("smile", "frown", "sadBrows"):

@@ -77,13 +77,14 @@ def bar(fill, back=False):
 
 
 def saved():
-    svg = Svg(420, 80)
+    # the text (about 325 px) centred between the tick and the pill's round right end
+    svg = Svg(470, 80)
     tick = "M35 39 L43 47 L57 29"
-    return svg.add(L.rect(2, 6, 416, 72, 36, L.SHADOW, None, opacity=0.25),
-                   L.rect(2, 2, 416, 72, 36, L.WHITE, L.OUTLINE, 3.5),
+    return svg.add(L.rect(2, 6, 466, 72, 36, L.SHADOW, None, opacity=0.25),
+                   L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
                    L.circle(46, 38, 24, L.MINT, L.OUTLINE, 3),
                    L.path(tick, None, L.WHITE, 7),
-                   L.text(252, 45, "Photo saved to your Pictures folder", 16, L.OUTLINE, None))
+                   L.text(266, 45, "Photo saved to your Pictures folder", 16, L.OUTLINE, None))
 
 
 def no_link():
