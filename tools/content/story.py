@@ -378,10 +378,18 @@ def board_picture(w, h, title, border=L.PINK):
     return svg
 
 
+# Each board picture's title ribbon (x, y, w, h in the picture, y down) and the width of its
+# title as drawn, for the layout checks.
+BOARD_TITLES = {}
+
+
 def board(s, key, title, border, at, size):
     """The "board" sprite of a panel."""
     w, h = size
-    s.add(sprite("board", s.picture(key + "Board", board_picture(w, h, title, border)), at))
+    rel = s.picture(key + "Board", board_picture(w, h, title, border))
+    tw = len(title) * 19 + 70
+    BOARD_TITLES[rel] = ((w / 2.0 - tw / 2.0, 24, tw, 48), L.text_width(title, 28, 7))
+    s.add(sprite("board", rel, at))
 
 
 HINT = 80          # frames of a looped piece hint (two pulses)
