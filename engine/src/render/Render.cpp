@@ -46,6 +46,7 @@ std::vector<GroupLayer> gLayers;
 std::vector<std::unique_ptr<RenderQueue>> gGroupQueues;
 std::vector<std::uint32_t> gReadBack;
 std::size_t gLayersUsed = 0;
+bool gLayersUsedThisFrame = false;
 int gGroupDepth = 0;
 
 void dropLayers() {
@@ -54,6 +55,7 @@ void dropLayers() {
         if (l.straight) SDL_DestroyTexture(l.straight);
     }
     gLayers.clear();
+    gReadBack = {};
 }
 
 // Source colour as it is (already multiplied by its alpha), the rest of what is there scaled
@@ -85,6 +87,7 @@ GroupLayer* layerFor(int w, int h) {
         }
     }
     ++gLayersUsed;
+    gLayersUsedThisFrame = true;
     return &l;
 }
 
@@ -211,6 +214,9 @@ int drawFrame(Director& director, bool withOverlay) {
         ++calls;
     }
     AtlasPage::dropOutgrown();
+    // A fade's layers are not kept past it: they are as large as the screen.
+    if (!gLayersUsedThisFrame && !gLayers.empty()) dropLayers();
+    gLayersUsedThisFrame = false;
     return calls;
 }
 
