@@ -225,6 +225,15 @@ def text_width(content, size, stroke=0):
     return _text_widths[key] + stroke
 
 
+def text_between(x0, x1, y, content, size, fill=WHITE, stroke=OUTLINE, width=None):
+    """`text` centred between x0 and x1; stops the build if it does not fit there."""
+    wide = text_width(content, size, (width or size * 0.16) if stroke else 0)
+    if wide > x1 - x0:
+        from .build import BuildError
+        raise BuildError("%r is %d px wide at %s px, its room %d" % (content, wide, size, x1 - x0))
+    return text((x0 + x1) / 2.0, y, content, size, fill, stroke, width)
+
+
 def text(x, y, content, size, fill=WHITE, stroke=OUTLINE, width=None, weight="bold",
          anchor="middle", family=FONT, extra=None):
     """Text drawn with a thick outline under the fill, so it reads on any background."""
