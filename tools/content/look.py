@@ -219,7 +219,9 @@ def text_width(content, size, stroke=0):
     key = (content, size)
     if key not in _text_widths:
         out = subprocess.run(["convert", "-font", "DejaVu-Sans-Bold", "-pointsize", str(size),
-                              "label:" + content, "-trim", "-format", "%w", "info:"],
+                              # ImageMagick reads "%" as an escape and a leading "@" as a file
+                              "label:" + ("\\" if content.startswith("@") else "")
+                              + content.replace("%", "%%"), "-trim", "-format", "%w", "info:"],
                              check=True, capture_output=True, text=True).stdout
         _text_widths[key] = int(out.strip())
     return _text_widths[key] + stroke
