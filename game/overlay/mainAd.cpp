@@ -1,5 +1,7 @@
 #include "overlay/mainAd.hpp"
 
+#include "frame/BannerFit.hpp"
+
 #include "frame/Content.hpp"
 #include "frame/NDKHelper.hpp"
 #include "frame/SettingsKeys.hpp"
@@ -181,11 +183,20 @@ void mainAd::onKeyReleased(engine::KeyCode code) {
         return;
     }
     exitOpen = false;
-    if (engine::Settings::instance().getBool(keys::isOnLoading, false) || wasOnMain) {
+    if (bannerUnderDialog()) {
+        SendMessageWithParams("showAd", nullptr);
+    } else if (engine::Settings::instance().getBool(keys::isOnLoading, false) || wasOnMain) {
         SendMessageWithParams("hideAd", nullptr);
     }
     reopenAfter(kPanelDelay, false);
     exitTimeline->play("exitOut", false);
+}
+
+// The menu stays squeezed under a known banner while the dialog hides it: closing the dialog
+// shows the banner again, or its strip would stay black until the next screen.
+bool mainAd::bannerUnderDialog() {
+    auto& settings = engine::Settings::instance();
+    return settings.getBool(keys::scaleY, false) && bannerFit(settings.getInt(keys::adData, 0)).fits;
 }
 
 void mainAd::exitTests(engine::Vec2 worldPoint) {
@@ -193,7 +204,7 @@ void mainAd::exitTests(engine::Vec2 worldPoint) {
     engine::log("inside exit touch");
     if (noButton->boundingBox().containsPoint(p)) {
         exitOpen = false;
-        SendMessageWithParams("hideAd", nullptr);
+        SendMessageWithParams(bannerUnderDialog() ? "showAd" : "hideAd", nullptr);
         reopenAfter(kPanelDelay, false);
         exitTimeline->play("exitOut", false);
     }

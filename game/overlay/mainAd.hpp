@@ -33,6 +33,7 @@ private:
     void closePrivacy();
     void reopenAfter(double seconds, bool clearAdShowing);
     void setMenuEnabled(bool enabled);
+    static bool bannerUnderDialog();
 
     engine::Menu* menu = nullptr; // not owned; may be null
     engine::Node* overlayRoot = nullptr;

@@ -13,6 +13,8 @@ engine::Timeline* pausedTimeline(engine::Node* node, const std::string& file) {
 Panel Panel::load(engine::Node* parent, const char* childName, const std::string& file) {
     Panel p;
     p.node = content::child(parent, childName);
+    // It fades in and out as one picture: its pieces lie over its own back.
+    p.node->setOpacityGroup(true);
     p.timeline = pausedTimeline(p.node, file);
     return p;
 }

@@ -63,6 +63,21 @@ SECOND_BOY = BOY.variant("secondBoy", hair=L.HAIR_BLACK, hair_style="curly", eye
                          shirt=L.BUTTER, shirt_mark=None, shirt_style="jacket",
                          collar=L.WHITE, sleeve="long", bottom="#6c6f8f", shoes=L.CORAL,
                          skin=L.SKIN_TAN, skin_shade=L.SKIN_TAN_SHADE)
+# The heroine's clothes for the chapters that dress her their own way; face, hair and skin
+# stay hers.
+SPA_GIRL = GIRL.variant("spaGirl", shirt=L.WHITE, shirt_style="jacket", shirt_mark=None,
+                        collar=L.MINT_LIGHT, sleeve="long", bow=L.MINT_DEEP)
+SCHOOL_GIRL = GIRL.variant("schoolGirl", shirt=L.WHITE, shirt_mark="star", collar=L.SKY_DEEP,
+                           bottom="#7d8fd6", bow=L.SKY_DEEP, shoes=L.OUTLINE)
+# The kind boy of the spa, who is her date at the hotel: fair curls, green eyes, mint.
+KIND_BOY = BOY.variant("kindBoy", hair=L.HAIR_BLONDE, hair_style="curly", eyes="#4f9a7c",
+                       shirt=L.MINT, shirt_mark="heart", bottom="#8d7bb8", shoes=L.LILAC_DEEP,
+                       cheeks=0.45)
+# The classroom's teaser: red hair under a mint cap, a coral tee, dark jeans.
+BULLY = BOY.variant("bully", hair=L.HAIR_AUBURN, hair_style="short", eyes="#5c4033",
+                    brows=L.shade(L.HAIR_AUBURN, 0.45), shirt=L.CORAL, shirt_mark=None,
+                    bottom="#4f5a7a", shoes=L.OUTLINE, skin="#ffe6d6", skin_shade="#f7c9b0",
+                    cheeks=0.2)
 MUSICIAN = BOY.variant("musician", hair=L.HAIR_DARK, eyes="#4a3046", shirt=L.ROSE,
                        shirt_style="jacket", shirt_mark=None, collar=L.CREAM, sleeve="long",
                        bottom=L.HAIR_DARK, shoes=L.OUTLINE, hat=L.LILAC_DEEP,

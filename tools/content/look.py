@@ -5,6 +5,7 @@ rounded, flat style: pastel fills, a dark plum outline, a white highlight on rou
 """
 
 import math
+import subprocess
 
 # --- palette -------------------------------------------------------------------------------
 
@@ -207,6 +208,32 @@ def cloud(cx, cy, w, fill=WHITE, stroke=None, width=None, opacity=None):
     for bx, by, br in bumps:
         parts.append(circle(cx + bx * s, cy + by * s, br * s, fill, stroke, width, opacity))
     return group("".join(parts), opacity=opacity)
+
+
+_text_widths = {}
+
+
+def text_width(content, size, stroke=0):
+    """How wide `content` is in DejaVu Sans Bold at `size`, its outline (`stroke`) included,
+    as the font lays it out (measured once per text)."""
+    key = (content, size)
+    if key not in _text_widths:
+        out = subprocess.run(["convert", "-font", "DejaVu-Sans-Bold", "-pointsize", str(size),
+                              # ImageMagick reads "%" as an escape and a leading "@" as a file
+                              "label:" + ("\\" if content.startswith("@") else "")
+                              + content.replace("%", "%%"), "-trim", "-format", "%w", "info:"],
+                             check=True, capture_output=True, text=True).stdout
+        _text_widths[key] = int(out.strip())
+    return _text_widths[key] + stroke
+
+
+def text_between(x0, x1, y, content, size, fill=WHITE, stroke=OUTLINE, width=None):
+    """`text` centred between x0 and x1; stops the build if it does not fit there."""
+    wide = text_width(content, size, (width or size * 0.16) if stroke else 0)
+    if wide > x1 - x0:
+        from .build import BuildError
+        raise BuildError("%r is %d px wide at %s px, its room %d" % (content, wide, size, x1 - x0))
+    return text((x0 + x1) / 2.0, y, content, size, fill, stroke, width)
 
 
 def text(x, y, content, size, fill=WHITE, stroke=OUTLINE, width=None, weight="bold",

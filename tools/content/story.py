@@ -63,7 +63,8 @@ DX = F.EYE_DX
 
 
 def _skin_over_eyes(k):
-    return "".join(L.ellipse(x, EYES, 18, 21, k.skin, None) for x in (-DX, DX))
+    # wide enough to hide the open eye's outline, lashes and their soft edge
+    return "".join(L.ellipse(x, EYES - 3, 23, 24, k.skin, None) for x in (-DX, DX))
 
 
 def _lids(k):
@@ -118,7 +119,7 @@ def _tear(x):
     return draw
 
 
-FACE_BOX = (-48, -396, 48, -346)
+FACE_BOX = (-52, -400, 52, -346)
 MOUTH_BOX = (-20, -346, 20, -316)
 # Expression parts drawn in each character's own look (body space: SVG y down, origin
 # between the feet).
@@ -373,10 +374,18 @@ def board_picture(w, h, title, border=L.PINK):
     return svg
 
 
+# Each board picture's title ribbon (x, y, w, h in the picture, y down) and the width of its
+# title as drawn, for the layout checks.
+BOARD_TITLES = {}
+
+
 def board(s, key, title, border, at, size):
     """The "board" sprite of a panel."""
     w, h = size
-    s.add(sprite("board", s.picture(key + "Board", board_picture(w, h, title, border)), at))
+    rel = s.picture(key + "Board", board_picture(w, h, title, border))
+    tw = len(title) * 19 + 70
+    BOARD_TITLES[rel] = ((w / 2.0 - tw / 2.0, 24, tw, 48), L.text_width(title, 28, 7))
+    s.add(sprite("board", rel, at))
 
 
 HINT = 80          # frames of a looped piece hint (two pulses)

@@ -109,6 +109,10 @@ public:
     // Opacity and colour multiply down the tree.
     std::uint8_t opacity() const { return opacity_; }
     void setOpacity(std::uint8_t o) { opacity_ = o; }
+    // A group is drawn whole into a layer of its own while partly transparent, and the layer at
+    // its opacity: a panel fades as one picture, not as a stack of see-through pieces.
+    bool isOpacityGroup() const { return opacityGroup_; }
+    void setOpacityGroup(bool group) { opacityGroup_ = group; }
     Color3B color() const { return color_; }
     void setColor(Color3B c) { color_ = c; }
 
@@ -186,6 +190,7 @@ private:
     float rotation_ = 0.f;
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
+    bool opacityGroup_ = false;
     Color3B color_ = kWhite;
     bool running_ = false;
 

@@ -8,14 +8,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace engine::render {
 namespace {
 
 SDL_Renderer* gRenderer = nullptr;
 bool gSharesPages = false;
+SDL_RendererInfo gInfo{};
 unsigned long long gGeneration = 1;
 std::uint64_t gDecoded = 0;
 
@@ -27,6 +31,121 @@ RenderQueue& frameQueue() {
 
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return std::uint8_t((unsigned(a) * unsigned(b) + 127) / 255); }
 
+void visit(Node* node, RenderQueue& queue, const Affine& parent, std::uint8_t opacity, Color3B color);
+
+// The layers opacity groups are drawn into: one per group drawn in a frame, kept from frame to
+// frame (a panel fades over many), dropped with the renderer.
+struct GroupLayer {
+    SDL_Texture* target = nullptr;
+    // Where the renderer can't blend a premultiplied layer (the software one), the layer's
+    // pixels are read back, divided by their alpha and drawn from here.
+    SDL_Texture* straight = nullptr;
+    int w = 0, h = 0;
+};
+std::vector<GroupLayer> gLayers;
+std::vector<std::unique_ptr<RenderQueue>> gGroupQueues;
+std::vector<std::uint32_t> gReadBack;
+std::size_t gLayersUsed = 0;
+bool gLayersUsedThisFrame = false;
+int gGroupDepth = 0;
+
+void dropLayers() {
+    for (GroupLayer& l : gLayers) {
+        if (l.target) SDL_DestroyTexture(l.target);
+        if (l.straight) SDL_DestroyTexture(l.straight);
+    }
+    gLayers.clear();
+    gReadBack = {};
+}
+
+// Source colour as it is (already multiplied by its alpha), the rest of what is there scaled
+// by one less the source's alpha, for colour and alpha alike.
+SDL_BlendMode premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+GroupLayer* layerFor(int w, int h) {
+    if (gLayersUsed == gLayers.size()) gLayers.emplace_back();
+    GroupLayer& l = gLayers[gLayersUsed];
+    if (l.w != w || l.h != h || !l.target) {
+        if (l.target) SDL_DestroyTexture(l.target);
+        if (l.straight) SDL_DestroyTexture(l.straight);
+        l = GroupLayer{};
+        l.target = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!l.target) return nullptr;
+        l.w = w;
+        l.h = h;
+        if (SDL_SetTextureBlendMode(l.target, premultiplied()) != 0) {
+            l.straight = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!l.straight) {
+                SDL_DestroyTexture(l.target);
+                l = GroupLayer{};
+                return nullptr;
+            }
+        }
+    }
+    ++gLayersUsed;
+    gLayersUsedThisFrame = true;
+    return &l;
+}
+
+// Straight alpha again, for a renderer that only blends that way.
+bool unpremultiply(GroupLayer& l) {
+    gReadBack.resize(std::size_t(l.w) * std::size_t(l.h));
+    const int pitch = l.w * 4;
+    if (SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, gReadBack.data(), pitch) != 0) return false;
+    for (std::uint32_t& p : gReadBack) {
+        const std::uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto channel = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
+        p = (a << 24) | (channel((p >> 16) & 255) << 16) | (channel((p >> 8) & 255) << 8) | channel(p & 255);
+    }
+    return SDL_UpdateTexture(l.straight, nullptr, gReadBack.data(), pitch) == 0;
+}
+
+void visitOwn(Node* node, RenderQueue& queue, const Affine& world, std::uint8_t o, Color3B c) {
+    const auto& kids = node->children();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i], queue, world, o, c);
+    queue.setGlobalZ(node->globalZOrder());
+    node->draw(queue, world, o, c);
+    for (; i < kids.size(); ++i) visit(kids[i], queue, world, o, c);
+}
+
+// The group's tree at full opacity into a layer, and the layer into `queue` at the group's
+// opacity. False where no layer can be had: the caller draws the tree as it is.
+bool visitGroup(Node* node, RenderQueue& queue, const Affine& world, std::uint8_t o, Color3B c) {
+    const Size out = queue.output();
+    const int w = int(std::lround(out.width)), h = int(std::lround(out.height));
+    if (w <= 0 || h <= 0 || !(SDL_GetRendererInfo(gRenderer, &gInfo) == 0 && (gInfo.flags & SDL_RENDERER_TARGETTEXTURE)))
+        return false;
+    GroupLayer* layer = layerFor(w, h);
+    if (!layer) return false;
+    if (std::size_t(gGroupDepth) == gGroupQueues.size()) gGroupQueues.push_back(std::make_unique<RenderQueue>());
+    RenderQueue& inner = *gGroupQueues[std::size_t(gGroupDepth)];
+    inner.begin(queue.view(), out, queue.filtering());
+    ++gGroupDepth;
+    visitOwn(node, inner, world, 255, c);
+    --gGroupDepth;
+    SDL_Texture* before = SDL_GetRenderTarget(gRenderer);
+    if (SDL_SetRenderTarget(gRenderer, layer->target) != 0) return false;
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(gRenderer);
+    inner.flush(gRenderer);
+    const bool straight = layer->straight && unpremultiply(*layer);
+    SDL_SetRenderTarget(gRenderer, before);
+    if (layer->straight && !straight) return false;
+    queue.setGlobalZ(node->globalZOrder());
+    if (straight)
+        queue.addLayer(layer->straight, SDL_BLENDMODE_BLEND, Color4B{255, 255, 255, o});
+    else
+        queue.addLayer(layer->target, premultiplied(), Color4B{o, o, o, o});
+    return true;
+}
+
 void visit(Node* node, RenderQueue& queue, const Affine& parent, std::uint8_t opacity, Color3B color) {
     if (!node->isVisible()) return;
     const std::uint8_t o = multiply(opacity, node->opacity());
@@ -35,12 +154,8 @@ void visit(Node* node, RenderQueue& queue, const Affine& parent, std::uint8_t op
     const Affine world = parent * node->nodeToParentTransform();
     const Color3B own = node->color();
     const Color3B c{multiply(color.r, own.r), multiply(color.g, own.g), multiply(color.b, own.b)};
-    const auto& kids = node->children();
-    std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i], queue, world, o, c);
-    queue.setGlobalZ(node->globalZOrder());
-    node->draw(queue, world, o, c);
-    for (; i < kids.size(); ++i) visit(kids[i], queue, world, o, c);
+    if (node->isOpacityGroup() && o < 255 && visitGroup(node, queue, world, o, c)) return;
+    visitOwn(node, queue, world, o, c);
 }
 
 // The software renderer (headless pictures, or a window without a GPU) samples triangles one
@@ -53,6 +168,7 @@ bool canFilter(SDL_Renderer* renderer) {
 int drawTree(Node* root, const Affine& view, Size pixels) {
     if (!root) return 0;
     RenderQueue& queue = frameQueue();
+    gLayersUsed = 0;
     queue.begin(view, pixels, canFilter(gRenderer));
     visit(root, queue, Affine{}, 255, kWhite);
     return queue.flush(gRenderer);
@@ -61,7 +177,11 @@ int drawTree(Node* root, const Affine& view, Size pixels) {
 } // namespace
 
 void setRenderer(SDL_Renderer* renderer, AtlasPages pages) {
-    if (renderer != gRenderer) ++gGeneration;
+    if (renderer != gRenderer) {
+        ++gGeneration;
+        // Layers belong to the renderer that made them.
+        dropLayers();
+    }
     gRenderer = renderer;
     gSharesPages = renderer && (pages == AtlasPages::Always || canFilter(renderer));
 }
@@ -94,6 +214,9 @@ int drawFrame(Director& director, bool withOverlay) {
         ++calls;
     }
     AtlasPage::dropOutgrown();
+    // A fade's layers are not kept past it: they are as large as the screen.
+    if (!gLayersUsedThisFrame && !gLayers.empty()) dropLayers();
+    gLayersUsedThisFrame = false;
     return calls;
 }
 

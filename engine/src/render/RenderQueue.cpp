@@ -75,7 +75,7 @@ void RenderQueue::hideWhatIsUnder() {
     batches_.clear();
 }
 
-void RenderQueue::extendBatch(SDL_Texture* texture, BlendMode blend, bool smooth, std::uint32_t indices) {
+void RenderQueue::extendBatch(SDL_Texture* texture, SDL_BlendMode blend, bool smooth, std::uint32_t indices) {
     // Consecutive draws with the same picture, blend, filtering and z become one call.
     if (!batches_.empty()) {
         Batch& last = batches_.back();
@@ -112,7 +112,7 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
     // Measured on the picture itself, not on the page it may share.
     const bool smooth =
         filtering_ && texture && !isOneToOne(quad, *texture, uv.maxX() - uv.minX(), uv.maxY() - uv.minY());
-    extendBatch(area.handle, blend, smooth, 6);
+    extendBatch(area.handle, sdlBlend(blend), smooth, 6);
     const int base = int(vertices_.size());
     // SDL's software renderer (the headless pictures) draws a quad that lines up with the axes
     // as a rectangle copy, and gets it wrong, or crashes, unless the corners come top left,
@@ -131,6 +131,20 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void RenderQueue::addLayer(SDL_Texture* layer, SDL_BlendMode blend, Color4B color) {
+    if (!layer) return;
+    const SDL_Color c = sdlColor(color);
+    const float w = output_.width, h = output_.height;
+    extendBatch(layer, blend, false, 6);
+    const int base = int(vertices_.size());
+    // Already in pixels, top left first and clockwise, as the software renderer wants it.
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{0, 0}, c, SDL_FPoint{0, 0}});
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{w, 0}, c, SDL_FPoint{1, 0}});
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{w, h}, c, SDL_FPoint{1, 1}});
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{0, h}, c, SDL_FPoint{0, 1}});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
 void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t count) {
     count -= count % 3;
     if (!vertices || count == 0) return;
@@ -138,7 +152,7 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
         if (!inReach(toPixels(vertices[i].position, {}, 0, 0).position)) return;
     const TextureArea area = texture ? texture->drawArea() : TextureArea{};
     if (texture && !area.handle) return;
-    extendBatch(area.handle, blend, filtering_, std::uint32_t(count));
+    extendBatch(area.handle, sdlBlend(blend), filtering_, std::uint32_t(count));
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         indices_.push_back(int(vertices_.size()));
@@ -151,10 +165,10 @@ void RenderQueue::drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& 
                               const std::vector<int>& indices) {
     for (const Batch& b : batches) {
         if (b.texture) {
-            SDL_SetTextureBlendMode(b.texture, sdlBlend(b.blend));
+            SDL_SetTextureBlendMode(b.texture, b.blend);
             if (filtering_) useFiltering(renderer, b.texture, b.smooth);
         } else {
-            SDL_SetRenderDrawBlendMode(renderer, sdlBlend(b.blend));
+            SDL_SetRenderDrawBlendMode(renderer, b.blend);
         }
         SDL_RenderGeometry(renderer, b.texture, vertices_.data(), int(vertices_.size()), indices.data() + b.first,
                            int(b.count));

@@ -39,6 +39,14 @@ public:
     // Any triangles: `count` vertices, three per triangle.
     void addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t count);
 
+    // A picture as large as the output laid over all of it, one texel to a pixel (a layer an
+    // opacity group was drawn into), with its own SDL blend mode.
+    void addLayer(SDL_Texture* layer, SDL_BlendMode blend, Color4B color);
+
+    const Affine& view() const { return view_; }
+    Size output() const { return output_; }
+    bool filtering() const { return filtering_; }
+
     // Draws everything queued since begin(); returns the draw calls that took.
     int flush(SDL_Renderer* renderer);
     std::size_t vertexCount() const { return vertices_.size(); }
@@ -47,7 +55,7 @@ public:
 private:
     struct Batch {
         SDL_Texture* texture;
-        BlendMode blend;
+        SDL_BlendMode blend;
         bool smooth; // scaled or turned: filtered, where the renderer can
         float z;
         std::uint32_t first; // into the index list
@@ -59,7 +67,7 @@ private:
     bool coversOutput(const SDL_Vertex (&quad)[4]) const;
     // Drops what an opaque picture over the whole output is about to hide.
     void hideWhatIsUnder();
-    void extendBatch(SDL_Texture* texture, BlendMode blend, bool smooth, std::uint32_t indices);
+    void extendBatch(SDL_Texture* texture, SDL_BlendMode blend, bool smooth, std::uint32_t indices);
     void drawBatches(SDL_Renderer* renderer, const std::vector<Batch>& batches, const std::vector<int>& indices);
     static void useFiltering(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth);
 

@@ -1,6 +1,7 @@
 // The real SDL window: what it draws, how the design area fills it, and how mouse, keys and
 // closing reach the game. Needs a display (./test runs these under Xvfb).
 
+#include "engine/Action.hpp"
 #include "engine/Application.hpp"
 #include "engine/Sprite.hpp"
 #include "platform/FrameLoop.hpp"
@@ -14,6 +15,7 @@
 
 #include <link.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -334,6 +336,44 @@ TEST_F(WindowTest, ScaledAndTurnedPicturesAreSmoothedStraightOnesStayCrisp) {
         int greys = 0;
         for (int x = c.x0; x < c.x1; ++x) greys += isGrey(pixel(x, c.y));
         EXPECT_GT(greys, (c.x1 - c.x0) / 8) << "texel edges blend over a few pixels";
+    }
+}
+
+// A panel over a green room, fading out: its white back, a red piece on the back and a
+// half-transparent blue piece beside it. Half way, the panel shows as one picture at half its
+// opacity: the piece over the back mixes with the room only, not with the back under it.
+TEST_F(WindowTest, APanelFadingOutDrawsItsPiecesAtThePanelsOpacity) {
+    sprite(enginetest::writePng(dir, "green.png", 400, 300, {0, 255, 0, 255}), {480, 320});
+    Node* panel = Node::create();
+    panel->setOpacityGroup(true);
+    layer->addChild(panel);
+    auto piece = [&](const char* name, int w, int h, SDL_Color c, Vec2 at) {
+        Sprite* s = Sprite::create(enginetest::writePng(dir, name, w, h, c));
+        s->setPosition(at);
+        panel->addChild(s);
+    };
+    piece("back.png", 200, 200, {255, 255, 255, 255}, {420, 320});
+    piece("piece.png", 80, 80, {255, 0, 0, 255}, {420, 320});
+    piece("glass.png", 60, 60, {0, 0, 255, 128}, {600, 320});
+    panel->runAction(FadeOut::create(2));
+    for (int i = 0; i < 31; ++i) frame(1.0 / 30);
+    const float a = float(panel->opacity()) / 255.f;
+    ASSERT_GT(a, 0.3f);
+    ASSERT_LT(a, 0.7f);
+    auto mix = [a](float room, float own, float cover) { return int(std::lround(room * (1 - a * cover) + own * a * cover)); };
+    struct Case {
+        const char* name;
+        Vec2 at;
+        int r, g, b;
+    } cases[] = {
+        {"piece over the back", {420, 320}, mix(0, 255, 1), mix(255, 0, 1), 0},
+        {"back alone", {420, 400}, mix(0, 255, 1), 255, mix(0, 255, 1)},
+        {"half-transparent piece", {600, 320}, 0, mix(255, 0, 128.f / 255.f), mix(0, 255, 128.f / 255.f)},
+        {"room beside the panel", {660, 420}, 0, 255, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(isRgb(at(c.at), c.r, c.g, c.b));
     }
 }
 

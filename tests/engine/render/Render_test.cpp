@@ -125,6 +125,41 @@ TEST_F(RenderTest, OpacityAndTintMultiplyDownTheTree) {
     EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
 }
 
+// A partly transparent group is one picture: a red piece on its white back mixes with the
+// blue under the group only, on the software renderer too (its layer is read back).
+TEST_F(RenderTest, AGroupShowsAsOnePictureAtItsOpacity) {
+    sprite(blue, 300, 300);
+    Node* group = Node::create();
+    group->setOpacityGroup(true);
+    layer->addChild(group);
+    Sprite* back = Sprite::create(white);
+    back->setPosition(300, 300);
+    group->addChild(back);
+    Sprite* piece = Sprite::create(red);
+    piece->setPosition(300, 300);
+    piece->setScale(0.5f);
+    group->addChild(piece);
+    Sprite* glass = Sprite::create(enginetest::writePng(dir, "glass.png", 40, 40, {0, 255, 0, 128}));
+    glass->setPosition(330, 330);
+    group->addChild(glass);
+    group->setOpacity(128);
+    struct Case {
+        const char* name;
+        float x, y;
+        int r, g, b;
+    } cases[] = {
+        {"piece on the back", 300, 300, 128, 0, 127},
+        {"back alone", 270, 270, 128, 128, 255},
+        {"half-transparent piece on the back", 338, 338, 64, 128, 191},
+        {"group at full opacity", 300, 300, 255, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.r == 255) group->setOpacity(255);
+        EXPECT_TRUE(isRgb(at(c.x, c.y), c.r, c.g, c.b));
+    }
+}
+
 TEST_F(RenderTest, RotationAndIndependentScale) {
     Sprite* bar = sprite(red, 300, 300);
     bar->setScale(1.f, 0.2f); // 100 x 20

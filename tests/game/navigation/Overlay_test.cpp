@@ -126,6 +126,38 @@ TEST_F(OverlayTest, NoClosesTheDialogAndSendsHideAdEveryTime) {
     }
 }
 
+// A banner was shown over the squeezed menu: the dialog hides it and gives it back on closing,
+// by "no" as by the back key, so no black strip stays at the top.
+TEST_F(OverlayTest, ClosingTheDialogShowsAKnownBannerAgain) {
+    engine::Settings::instance().setInt("adData", 64);
+    engine::Settings::instance().setBool("scaleY", true);
+    const std::vector<std::string> showAd{R"({"calling_method_name":"showAd"})"};
+    struct Case {
+        const char* name;
+        bool byBack;
+    } cases[] = {{"no", false}, {"back key", true}};
+    key(engine::KeyCode::Back); // spends the once-only privacy branch on the next back
+    waitSeconds(0.6);
+    tap(centreOf(dialogButton("no")));
+    waitSeconds(0.6);
+    key(engine::KeyCode::Back);
+    waitSeconds(0.6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!overlay()->isExitOpen()) key(engine::KeyCode::Back);
+        ASSERT_TRUE(overlay()->isExitOpen());
+        waitSeconds(0.5);
+        std::size_t from = mark();
+        if (c.byBack)
+            key(engine::KeyCode::Back);
+        else
+            tap(centreOf(dialogButton("no")));
+        EXPECT_FALSE(overlay()->isExitOpen());
+        EXPECT_EQ(sentSince(from), showAd);
+        waitSeconds(0.6);
+    }
+}
+
 TEST_F(OverlayTest, YesEndsTheGameWithStatusZero) {
     key(engine::KeyCode::Back);
     waitSeconds(0.5);

@@ -62,6 +62,9 @@ def girl(build):
     mouth.toggle(c.at("mouthO"), [(0, True)])
     mouth.keys(c.at("mouthO"), "scale", [(0, [0.3, 0.3], "backOut"), (14, [1, 1]), (18, [1, 1])])
     mouth.keys(c.at("brows"), "position", [(0, _pos(c, "brows")), (12, _pos(c, "brows", 5))])
+    # her left hand comes up to take the tub
+    mouth.keys(c.at("LeftHandBone1"), "rotation", [(0, 0, "sineInOut"), (18, 18)])
+    mouth.keys(c.at("LeftHandBone2"), "rotation", [(0, 0, "sineInOut"), (18, 70)])
 
     eat = c.animation("EatingExpe", 90)
     eat.toggle(c.at("mouthO"), [(0, False)])
@@ -71,10 +74,9 @@ def girl(build):
     eat.toggle(c.at("happyEyes"), [(0, True), (80, False)])
     eat.keys(c.at("brows"), "position", [(0, _pos(c, "brows", 5)), (20, _pos(c, "brows", 2)),
                                          (90, _pos(c, "brows", 2))])
-    eat.keys(c.at("LeftHandBone1"), "rotation", [(0, 0, "sineInOut"), (20, 18, "sineInOut"),
-                                                 (70, 18, "sineInOut"), (90, 0)])
-    eat.keys(c.at("LeftHandBone2"), "rotation", [(0, 0, "sineInOut"), (20, 70, "sineInOut"),
-                                                 (70, 70, "sineInOut"), (90, 0)])
+    # she holds the tub until it goes, then lowers her hand
+    eat.keys(c.at("LeftHandBone1"), "rotation", [(0, 18), (80, 18, "sineInOut"), (90, 0)])
+    eat.keys(c.at("LeftHandBone2"), "rotation", [(0, 70), (80, 70, "sineInOut"), (90, 0)])
     return ST.write_character(c, "Armatures/BreakUpGirl.csb")
 
 

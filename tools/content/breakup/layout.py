@@ -21,7 +21,8 @@ TABLE_SIZE = (240, 170)
 TABLE_TOP = 166
 BOTTLE_SPOTS = ((408, TABLE_TOP), (436, TABLE_TOP))   # bottoms of the two filled bottles
 BOTTLE_SCALE_ON_TABLE = 0.42
-CARD_ON_TABLE = (470, TABLE_TOP + 10)
+# on the table's left half, clear of the bottles and of its edge
+CARD_ON_TABLE = (344, TABLE_TOP + 10)
 
 # the task button column
 BUTTON_X = 68.4
@@ -31,6 +32,12 @@ BUTTON_OFF_X = -80
 # the panels' board
 BOARD_AT = (560, 350)
 BOARD_SIZE = (660, 480)
+
+
+# Where the tub sits in her raised left hand while she eats (the hand is at (-117, 236) up
+# in body space with the eating pose's arm turned 18 and 70 degrees); "girlEating" puts
+# the dropped tub here.
+POPCORN_HELD = (round(GIRL_AT[0] - 117 * GIRL_SCALE, 2), round(GIRL_AT[1] + 236 * GIRL_SCALE + 37, 2))
 
 
 def mouth(at=GIRL_AT, scale=GIRL_SCALE):

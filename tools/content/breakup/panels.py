@@ -217,7 +217,7 @@ def card(build):
     spot = list(Y.CARD_ON_TABLE)
     off.keys("item0", "position", [(0, list(CARD_AT), "backIn"), (90, spot), (120, spot)])
     off.keys("item0", "scale", [(0, [1, 1], "sineInOut"), (90, [0.2, 0.2]), (120, [0.2, 0.2])])
-    off.keys("item0", "rotation", [(0, 0, "sineInOut"), (90, -12), (120, -12)])
+    off.keys("item0", "rotation", [(0, 0, "sineInOut"), (90, -6), (120, -6)])
     for path, end in (("board", 40), ("btn2", 30)):
         off.keys(path, "opacity", [(0, 255, "sineInOut"), (end, 0), (120, 0)])
     # the area is still dimmed from the drawing

@@ -58,7 +58,7 @@ def _table(s):
                 for i, (x, y) in enumerate(Y.BOTTLE_SPOTS)]),
             node("crumbs", (0, 0), crumbs),
             sprite("yum", s.picture("yum", P.heart_small()), Y.mouth(), visible=False),
-            node("dummypopCorn", Y.mouth(), size=[90, 90], anchor=[0.5, 0.5])]
+            node("dummypopCorn", Y.POPCORN_HELD, size=[90, 90], anchor=[0.5, 0.5])]
 
 
 def _popups(s):
@@ -102,6 +102,8 @@ def table_shows(s):
                                   (102, [k * 1.12, k * 1.12], "sineIn"), (108, [k, k])])
     eat = s.animation("girlEating", 90)
     mx, my = Y.mouth()
+    # the dropped tub goes into her raised hand, wherever it met her
+    eat.keys("btn3", "position", [(0, list(Y.POPCORN_HELD)), (90, list(Y.POPCORN_HELD))])
     flights = ((-70, 50), (64, 66), (-36, 84), (80, 24), (-84, 14))
     for i, (dx, dy) in enumerate(flights):
         path = "crumbs/crumb%d" % i

@@ -100,7 +100,7 @@ def _expressions(c, toward, wave_bone, wave):
 # --- the girl -------------------------------------------------------------------------------
 
 def girl(build):
-    c = _started(build, C.GIRL, "Girl")
+    c = _started(build, C.SCHOOL_GIRL, "Girl")
     c.face_parts = ("smile", "happyEyes", "blush", "mouthO", "frown", "sadBrows")
     for p in ("happyEyes",):
         _add(c, "WhiteBone", p)
@@ -128,7 +128,9 @@ def girl(build):
 
     # talking to the room: her right hand open towards the boys
     pop = c.animation("Popup", 24)
+    # still hurt as she snaps back: the sad brows stay while the talking mouth takes over
     pop.toggle(c.at("frown"), [(0, False)]).toggle(c.at("mouthO"), [(0, False)])
+    pop.toggle(c.at("sadBrows"), [(0, True)]).toggle(c.at("brows"), [(0, False)])
     pop.keys(c.at("LeftHandBone1"), "rotation", [(0, 8, "sineInOut"), (20, 0), (24, 0)])
     pop.keys(c.at("LeftHandBone2"), "rotation", [(0, 10, "sineInOut"), (20, 0), (24, 0)])
     pop.keys(c.at("RightHandBone1"), "rotation", [(0, 0, "backOut"), (20, -42), (24, -42)])
@@ -158,7 +160,8 @@ def _in_teaser(room_point):
 
 
 def teaser(build):
-    c = _started(build, C.BOY, "Boy", face_bone="faceBone")
+    c = _started(build, C.BULLY, "Boy", face_bone="faceBone")
+    c.show("Cap")
     c.face_parts = ("smile",)
     _add(c, "FaceBone", "smile")
     S.add(c.tree, "", S.sprite("ball", "classRoom/ball.png", (-135, 234), scale=BALL_SCALE,

@@ -16,9 +16,9 @@ BUTTON_X = 68.4
 BUTTON_YS = (526.73, 430.73, 334.73, 238.73, 142.73)
 BUTTON_OFF_X = -80
 
-# the panels' board
-BOARD_AT = (480, 340)
-BOARD_SIZE = (640, 470)
+# the panels' board, deep enough below for the paint pot and the brush at rest on it
+BOARD_AT = (480, 324)
+BOARD_SIZE = (640, 502)
 
 # the gift box on its panel, and where the wrapped box slides to: Sam's feet
 GIFT_BOX_AT = (430, 250)

@@ -143,7 +143,8 @@ BRUSH_REST = (501.32, 109.16)          # where the game lays the brush down
 BRUSH_SMALL = 0.34
 HEART_START = 50                       # nearly clear until rubbed
 DONE_AT = (330, 170)
-GRID_ON = (690, 335)
+# clear of the title ribbon on its left and of the home button above its right
+GRID_ON = (712, 335)
 GRID_OFF = (1180, 335)
 DRAW = 140                             # frames of one stroke: to its start, then along it
 

@@ -34,7 +34,8 @@ def build_tree(s):
     s.add(embed("BackBg", "classroomBack.csb"),
           sprite("gift", s.picture("giftWrapped", P.gift_wrapped()), at, scale=GIFT_SCALE,
                  visible=False, z=1),
-          sprite("thanks", s.picture("thanks", P.heart_pop()), (Y.SAM_AT[0], 420), scale=0,
+          # beside his head and under the board's "Be kind!", hiding neither
+          sprite("thanks", s.picture("thanks", P.heart_pop()), (Y.SAM_AT[0] + 100, 378), scale=0,
                  visible=False, z=1),
           *_column(s),
           *[embed(name, file, opacity=0, z=2 + i) for i, (name, file) in enumerate(PANELS)])

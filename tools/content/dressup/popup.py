@@ -83,7 +83,8 @@ def make(build):
     s.add(sprite("bg", s.picture("dim", dim), (480, 320), opacity=0, visible=False))
     s.add(node("phone", (480, 330), [
         sprite("handset", s.picture("phone", _phone_svg()), (0, 0)),
-        sprite("label", s.picture("calling", _label("Calling...")), (0, -140))],
+        # who calls: her boyfriend, the boy of the breakup
+        sprite("label", s.picture("calling", _label("Boyfriend calling...")), (0, -140))],
         scale=0, visible=False))
     k = PORTRAIT / float(VIEW[2])
     for name, look, lines, accent in (("popUp0", C.BOY, BOY_LINE, L.SKY_DEEP),
@@ -125,6 +126,6 @@ def make(build):
 
 
 def _label(text):
-    svg = L.Svg(260, 56)
-    svg.add(L.text(130, 40, text, 32, L.WHITE, L.OUTLINE, 7))
+    svg = L.Svg(420, 56)
+    svg.add(L.text_between(4, 416, 40, text, 32, L.WHITE, L.OUTLINE, 7))
     return svg

@@ -16,7 +16,9 @@ GIRL_AT = (420, 40)
 GIRL_SCALE = 0.9
 GRID_IN = (885.83, 336.21)
 GRID_OUT = (1041.83, 336.21)
-GRID_SIZE = (176, 520)
+GRID_SIZE = (160, 520)
+# held a little right of its middle, so that open at GRID_IN it ends inside the screen's edge
+GRID_ANCHOR = [0.55, 0.5]
 SLOTS = ((94.19, 394.7), (63.75, 302.98), (63.77, 201.14), (94.6, 102.62))
 BAR_X = 745
 BAR_OFF_X = 1060
@@ -160,7 +162,7 @@ def button_bar(build, icons):
     for i, y in enumerate(BUTTON_YS):
         s.add(sprite("btn%d" % i, s.picture("btn%d" % i, category_button(i, icons[i])),
                      (BAR_OFF_X, y)))
-    grid = sprite("grid", s.picture("grid", grid_panel()), GRID_OUT, [
+    grid = sprite("grid", s.picture("grid", grid_panel()), GRID_OUT, anchor=GRID_ANCHOR, children=[
         sprite("gridbtn2", s.picture("gridUp", arrow(False)), (GRID_SIZE[0] / 2.0, 480)),
         sprite("gridbtn1", s.picture("gridDown", arrow(True)), (GRID_SIZE[0] / 2.0, 36)),
     ])

@@ -13,8 +13,9 @@ from . import pictures as P
 
 GIRL = C.GIRL.variant("hotelGirl", shirt=L.ROSE, shirt_mark="heart", collar=L.PINK_LIGHT,
                       bottom=L.ROSE_DEEP, shoes=L.ROSE_DEEP, bow=L.ROSE)
-BOY = C.BOY.variant("hotelBoy", shirt=L.LILAC_DEEP, shirt_style="jacket", shirt_mark=None,
-                    collar=L.WHITE, sleeve="long", bottom="#6c6f8f", shoes=L.OUTLINE)
+# The spa's kind boy, dressed for the evening.
+BOY = C.KIND_BOY.variant("hotelBoy", shirt=L.MINT_DEEP, shirt_style="jacket", shirt_mark=None,
+                         collar=L.WHITE, sleeve="long", bottom="#6c6f8f", shoes=L.OUTLINE)
 
 FACE_PARTS = dict(ST.FACE_PARTS, kissEyes=ST.FACE_PARTS["lids"])
 

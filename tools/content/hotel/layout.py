@@ -28,15 +28,19 @@ BUTTON_YS = (526.73, 430.73, 334.73, 238.73, 142.73)
 BUTTON_OFF_X = -80
 CLEANER_REST = 0.46            # the cleaning tool rests on its disc at this scale
 
-# the cloth grid: in from above with "GridCome", back up with "GridOut"
-GRID_ON = (560, 430)
-GRID_OFF = (560, 900)
-GRID_SIZE = (520, 330)
-DONE_AT = (560, 232)
+# The panels and the cloth grid keep between the task buttons on the left and the home and
+# sound buttons at the top right (their left edge is at x 814).
+PANEL_X = 485
 
-# the panels' board
-BOARD_AT = (560, 350)
-BOARD_SIZE = (660, 480)
+# the cloth grid: in from above with "GridCome", back up with "GridOut"
+GRID_ON = (PANEL_X, 430)
+GRID_OFF = (PANEL_X, 900)
+GRID_SIZE = (520, 330)
+DONE_AT = (PANEL_X, 232)
+
+# the panels' board, tall enough to hold the guitar with room under it
+BOARD_AT = (PANEL_X, 338)
+BOARD_SIZE = (640, 504)
 
 # the heart stream of the end rises between the couple's faces
 HEARTS_AT = (482, 330)

@@ -8,6 +8,7 @@ import math
 from .. import look as L
 from ..look import Svg
 from ..story import Piece
+from . import layout as Y
 
 WOOD = "#f2b98c"
 WOOD_DEEP = "#c98a5a"
@@ -16,7 +17,7 @@ STRING = "#fff7ef"
 
 # --- the guitar (board space, y up: the guitar stands neck up) ------------------------------
 
-GUITAR_AT = (560, 316)        # the centre of the guitar picture on the board
+GUITAR_AT = (Y.PANEL_X, 316)        # the centre of the guitar picture on the board
 GUITAR_SIZE = (220, 400)
 
 
@@ -98,7 +99,7 @@ GUITAR_SLOTS = ((GUITAR_AT[0], _y(344)), (GUITAR_AT[0], _y(196)), PEGS_AT,
 
 # --- the ring -----------------------------------------------------------------------------------
 
-RING_AT = (560, 330)        # the centre of the shine over the whole ring
+RING_AT = (Y.PANEL_X, 330)        # the centre of the shine over the whole ring
 
 
 def _band():

@@ -7,8 +7,10 @@ from ..screen import pulse, sprite
 from . import layout as Y
 from . import panel_pictures as Q
 
-GUITAR_HOMES = ((800, 196), (330, 330), (800, 460), (800, 322))
-RING_HOMES = ((320, 300), (800, 420), (800, 300), (800, 176))
+# the loose parts: a column at the board's right and one piece at its left
+_RIGHT, _LEFT = Y.PANEL_X + 240, Y.PANEL_X - 205
+GUITAR_HOMES = ((_RIGHT, 196), (_LEFT, 330), (_RIGHT, 460), (_RIGHT, 322))
+RING_HOMES = ((_LEFT, 300), (_RIGHT, 420), (_RIGHT, 300), (_RIGHT, 176))
 POLISH_REST = 0.53
 SHINE_START = 20               # nearly clear until polished
 TWIST = 180                    # frames of the key turning the pegs

@@ -51,6 +51,8 @@ def build_tree(s, style_swatches, colour_swatches):
           _hair_grid(s, "colourGrid", colour_swatches),
           sprite("stylebtn0", s.picture("stylebtn0", P.style_button()),
                  (Y.STYLE_BUTTON_AT[0], Y.OFF_BELOW)),
+          sprite("stylebtn1Disc", s.picture("stylebtn1Disc", P.dye_disc()),
+                 (Y.DYE_AT[0], Y.OFF_BELOW)),
           sprite("stylebtn1", s.picture("stylebtn1", P.dye_brush()), (Y.DYE_AT[0], Y.OFF_BELOW)),
           node("dummyhair", Y.HAIR[0], size=list(Y.HAIR[1]), anchor=[0.5, 0.5]))
 
@@ -104,8 +106,9 @@ def animations(s):
 
     colour_out = s.animation("ColourGridOut", 80)
     slide(colour_out, "colourGrid", Y.HAIR_GRID_IN, Y.HAIR_GRID_OUT, 0, 26, "backIn")
-    slide(colour_out, "stylebtn1", (Y.DYE_AT[0], Y.OFF_BELOW), Y.DYE_AT, 34, 30)
-    colour_out.key("stylebtn1", "position", 80, list(Y.DYE_AT))
+    for path in ("stylebtn1Disc", "stylebtn1"):
+        slide(colour_out, path, (Y.DYE_AT[0], Y.OFF_BELOW), Y.DYE_AT, 34, 30)
+        colour_out.key(path, "position", 80, list(Y.DYE_AT))
 
     pulse(s.animation("StylebtnAni1", 60), "stylebtn1", 1.0, 0.14, 60)
     lift = s.animation("StylebtnEmpty1", 10)

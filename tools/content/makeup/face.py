@@ -185,9 +185,10 @@ def blush(i):
 
 # --- lips ---------------------------------------------------------------------------------
 
-LIPS = (("#e0435a", "matte"), ("#e9739b", "gloss"), ("#ff7f6a", "matte"), ("#8e3a6e", "matte"),
-        ("#ff8fb8", "gloss"), ("#b8326a", "gloss"), ("#d99a8a", "matte"), ("#9b6ad8", "gloss"),
-        ("#ff5a5f", "sparkle"), ("#f7a8c4", "heart"), ("#c62850", "gloss"), ("#ff9f8a", "sparkle"))
+# every shade far darker or stronger than her own lips, so that each pick shows on her face
+LIPS = (("#d3203f", "matte"), ("#c2185b", "gloss"), ("#f04a24", "matte"), ("#8e2a6e", "matte"),
+        ("#e0307a", "gloss"), ("#7a1f3d", "gloss"), ("#9a4a2a", "matte"), ("#8f5ad8", "gloss"),
+        ("#ff2d55", "sparkle"), ("#f0288c", "heart"), ("#b0002a", "gloss"), ("#e8552c", "sparkle"))
 NATURAL_LIPS = "#f2a0a4"
 
 

@@ -135,13 +135,18 @@ def lipstick():
 LIPSTICK_ANCHOR = (0.55, 0.93)
 
 
-def dye_brush():
-    """The dye brush: a wide tinting brush with rainbow bristles."""
+def dye_disc():
+    """The round button the dye brush rests in; it stays on the bar while the brush works."""
     svg = Svg(100, 100, (0, 0, 100, 100))
     return svg.add(L.circle(50, 54, 46, L.SHADOW, None, opacity=0.2),
                    L.circle(50, 50, 46, L.WHITE, L.OUTLINE, 4),
-                   L.circle(50, 50, 38, L.MINT_LIGHT, L.OUTLINE, 3),
-                   L.capsule(58, 58, 78, 78, 12, L.LILAC_DEEP, L.OUTLINE),
+                   L.circle(50, 50, 38, L.MINT_LIGHT, L.OUTLINE, 3))
+
+
+def dye_brush():
+    """The dye brush: a wide tinting brush with rainbow bristles (drawn to sit in its disc)."""
+    svg = Svg(100, 100, (0, 0, 100, 100))
+    return svg.add(L.capsule(58, 58, 78, 78, 12, L.LILAC_DEEP, L.OUTLINE),
                    L.rect(30, 34, 34, 26, 5, L.GOLD, L.OUTLINE, 3,
                           extra='transform="rotate(45 47 47)"'),
                    L.path("M20 46 L46 20 L34 14 L14 34 Z", L.ROSE, L.OUTLINE, 3),

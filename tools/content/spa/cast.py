@@ -141,7 +141,7 @@ def _sobbing(c, anim, lift=4):
 
 
 def girl(build):
-    c = ST.started(build, C.GIRL, "Girl")
+    c = ST.started(build, C.SPA_GIRL, "Girl")
     ST.add_face_part(c, "WhiteBone", "lids")
     ST.add_face_part(c, "WhiteBone", "happyEyes")
     for p in ("smile", "frown", "sadBrows"):
@@ -176,7 +176,7 @@ def girl(build):
 def boy(build):
     """The boy of the popup: "PopUp1" he lifts a hand to comfort her and smiles, "liping"
     talks, "PopUp2" settles back."""
-    c = ST.started(build, C.BOY, "Boy", face_bone="faceBone", talks=True)
+    c = ST.started(build, C.KIND_BOY, "Boy", face_bone="faceBone", talks=True)
     ST.add_face_part(c, "FaceBone", "smile")
     up = c.animation("PopUp1", 30)
     up.keys(c.at("RightHandBone1"), "rotation", [(0, 0, "sineOut"), (20, -60), (30, -60)])

@@ -29,7 +29,9 @@ EYE_DX = 27 * GIRL_SCALE
 TARGETS = (
     (body(0, -350), (150, 64)),     # dummy0: the tear-stained cheeks (the towel)
     (FACE, (160, 170)),             # dummy1: the whole face (the mask, the steamer)
-    (EYES, (130, 46)),              # dummy2: the eyes (the dropper)
+    # dummy2: the dropper's, a band above the eyes: the dropper (held by its middle, 130
+    # tall) meets it as its tip comes up to her eyes, just under where it then drips from
+    ((EYES[0], EYES[1] + 132), (130, 30)),
     (body(0, -330), (150, 70)),     # dummy3: the pimples (the remover)
     (body(0, -352), (140, 40)),     # dummy4: under the eyes (the cream)
     (body(0, -450), (280, 100)),    # dummy5: the hair (the comb)

@@ -59,7 +59,7 @@ def _working(s):
     tx, ty = Y.STEAMER_BESIDE
     for k in range(3):
         out.append(sprite("steam%d" % k, s.picture("steam", P.steam()), (tx - 60, ty + 20),
-                          visible=False, z=1))
+                          visible=False, z=3))
     return out
 
 
@@ -154,20 +154,21 @@ def steamer(s):
     item = "item%d" % STEAMER
     _visit(a, item, [(0, Y.STEAMER_BESIDE), (20, Y.STEAMER_BESIDE), (280, Y.STEAMER_BESIDE)], home)
     tx, ty = Y.STEAMER_BESIDE
-    start, end = (tx - 60, ty + 20), (tx - 130, ty + 70)
+    # puffs from the nozzle that swell over her whole face, so the steam is plain to see
+    start, end = (tx - 60, ty + 20), (tx - 235, ty + 50)
     for k in range(3):
         path = "steam%d" % k
         a.toggle(path, [(0, False), (30, True), (280, False)])
-        keys_p, keys_o, keys_s = [(0, list(start))], [(0, 0)], [(0, [0.5, 0.5])]
+        keys_p, keys_o, keys_s = [(0, list(start))], [(0, 0)], [(0, [0.7, 0.7])]
         f = 30 + k * 30
         while f + 90 <= 280:
             keys_p += [(f, list(start), "sineOut"), (f + 90, list(end))]
-            keys_o += [(f, 0, "sineOut"), (f + 20, 230), (f + 90, 0)]
-            keys_s += [(f, [0.5, 0.5], "sineOut"), (f + 90, [1.2, 1.2])]
+            keys_o += [(f, 0, "sineOut"), (f + 16, 255), (f + 60, 235, "sineIn"), (f + 90, 0)]
+            keys_s += [(f, [0.7, 0.7], "sineOut"), (f + 90, [2.3, 2.3])]
             f += 90
         keys_p.append((330, list(start)))
         keys_o.append((330, 0))
-        keys_s.append((330, [0.5, 0.5]))
+        keys_s.append((330, [0.7, 0.7]))
         a.keys(path, "position", keys_p)
         a.keys(path, "opacity", keys_o)
         a.keys(path, "scale", keys_s)

@@ -76,13 +76,15 @@ def bar(fill, back=False):
 
 
 def saved():
-    svg = Svg(420, 80)
+    # the text between the tick and the pill's round right end, clear of both
+    svg = Svg(470, 80)
     tick = "M35 39 L43 47 L57 29"
-    return svg.add(L.rect(2, 6, 416, 72, 36, L.SHADOW, None, opacity=0.25),
-                   L.rect(2, 2, 416, 72, 36, L.WHITE, L.OUTLINE, 3.5),
+    return svg.add(L.rect(2, 6, 466, 72, 36, L.SHADOW, None, opacity=0.25),
+                   L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
                    L.circle(46, 38, 24, L.MINT, L.OUTLINE, 3),
                    L.path(tick, None, L.WHITE, 7),
-                   L.text(252, 45, "Photo saved to your Pictures folder", 16, L.OUTLINE, None))
+                   L.text_between(82, 450, 45, "Photo saved to your Pictures folder", 16,
+                                  L.OUTLINE, None))
 
 
 def no_link():
@@ -92,7 +94,8 @@ def no_link():
                    L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
                    L.circle(46, 38, 24, L.CORAL, L.OUTLINE, 3),
                    L.text(46, 47, "!", 26, L.WHITE, None),
-                   L.text(270, 45, "No program here opens this link", 16, L.OUTLINE, None))
+                   L.text_between(82, 458, 45, "No program here opens this link", 16,
+                                  L.OUTLINE, None))
 
 
 def not_saved():
@@ -102,7 +105,8 @@ def not_saved():
                    L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
                    L.circle(46, 38, 24, L.CORAL, L.OUTLINE, 3),
                    L.text(46, 47, "!", 26, L.WHITE, None),
-                   L.text(270, 45, "Sorry, your photo could not be saved", 16, L.OUTLINE, None))
+                   L.text_between(82, 458, 45, "Sorry, your photo could not be saved", 16,
+                                  L.OUTLINE, None))
 
 
 def make(build):

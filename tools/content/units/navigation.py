@@ -47,7 +47,8 @@ def title_picture():
     w, h = 580, 190
     svg = Svg(w, h)
     svg.define(L.linear_gradient("letters", [(0, "#ff8fb5"), (1, L.ROSE_DEEP)]))
-    svg.add(L.heart(96, 82, 120, L.PINK, L.OUTLINE, 5, opacity=None),
+    # the tip ends behind the H's left stem, not in the gap between its legs
+    svg.add(L.heart(64, 80, 116, L.PINK, L.OUTLINE, 5, opacity=None),
             L.star(520, 40, 20, L.BUTTER, L.OUTLINE, 3), L.sparkle(40, 150, 16, L.WHITE,
                                                                   L.OUTLINE, 2),
             L.sparkle(548, 132, 12, L.WHITE, L.OUTLINE, 2))

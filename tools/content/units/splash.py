@@ -48,9 +48,16 @@ def title():
     w, h = 800, 240
     svg = Svg(w, h)
     word, size = "Heartmend", 112
-    svg.add(L.text(w / 2 + 4, 170, word, size, L.OUTLINE, L.OUTLINE, 26),  # drop shadow
-            L.text(w / 2, 164, word, size, L.WHITE, L.ROSE_DEEP, 22),
-            L.text(w / 2, 164, word, size, L.WHITE, L.OUTLINE, 8))
+    # the same letters as the main menu's title: pink from light to deep, a white rim, plum
+    svg.define(L.linear_gradient("letters", [(0, "#ff8fb5"), (1, L.ROSE_DEEP)]))
+    common = ('x="%s" y="164" font-family="%s" font-size="%d" font-weight="bold" '
+              'text-anchor="middle"' % (L.num(w / 2), L.FONT, size))
+    svg.add(L.text(w / 2 + 4, 170, word, size, L.OUTLINE, L.OUTLINE, 30),  # drop shadow
+            '<text %s fill="%s" stroke="%s" stroke-width="29" stroke-linejoin="round">%s'
+            '</text>' % (common, L.OUTLINE, L.OUTLINE, word),
+            '<text %s fill="%s" stroke="%s" stroke-width="13" stroke-linejoin="round">%s'
+            '</text>' % (common, L.WHITE, L.WHITE, word),
+            '<text %s fill="url(#letters)">%s</text>' % (common, word))
     svg.add(_mended_heart(w / 2, 52, 78))
     for x, y, r in ((70, 46, 16), (730, 60, 20), (36, 200, 11), (766, 206, 13)):
         svg.add(L.sparkle(x, y, r, L.BUTTER, L.OUTLINE, 2.5))
