@@ -11,9 +11,8 @@ player would see as a fault, caught where a rule can say it.
 A fault stops the run with the file and the node it is about."""
 
 import os
-import subprocess
 
-from ..build import BuildError
+from ..build import BuildError, run
 from .. import story as ST
 
 DESIGN = (960.0, 640.0)
@@ -69,9 +68,8 @@ def _measure(build, rels):
         f.result()
     for i in range(0, len(todo), 200):
         chunk = todo[i:i + 200]
-        out = subprocess.run(["convert"] + [os.path.join(build.root, r) for r in chunk]
-                             + ["-alpha", "extract", "-threshold", "6%", "-format", "%@\n",
-                                "info:"], check=True, capture_output=True, text=True).stdout
+        out = run(["convert"] + [os.path.join(build.root, r) for r in chunk]
+                  + ["-alpha", "extract", "-threshold", "6%", "-format", "%@\n", "info:"]).decode()
         for rel, line in zip(chunk, out.split()):
             size, x, y = line.split("+")
             w, h = size.split("x")
