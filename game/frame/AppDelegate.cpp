@@ -2,6 +2,7 @@
 
 #include "frame/DesktopHost.hpp"
 
+#include "frame/Music.hpp"
 #include "frame/NDKHelper.hpp"
 #include "frame/Policy.hpp"
 #include "frame/SettingsKeys.hpp"
@@ -53,6 +54,13 @@ void AppDelegate::addSearchPaths() {
     for (const char* path : kSearchPaths) engine::Files::instance().addSearchPath(path);
 }
 
-void AppDelegate::enterBackground() { engine::Director::instance().stopAnimation(); }
+// A phone's game goes quiet in the background: music waits where it was, effects stop.
+void AppDelegate::enterBackground() {
+    engine::Director::instance().stopAnimation();
+    Music::enterBackground();
+}
 
-void AppDelegate::enterForeground() { engine::Director::instance().startAnimation(); }
+void AppDelegate::enterForeground() {
+    Music::enterForeground();
+    engine::Director::instance().startAnimation();
+}
