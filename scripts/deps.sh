@@ -8,8 +8,8 @@ build=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
 test=(clang clang-tidy libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev xvfb xauth)
 # The browser build (scripts/web-deps.sh builds its libraries from these sources' packages).
 web=(emscripten node-acorn dpkg-dev tcl make cmake python3)
-browser=(chromium python3-websocket)
-tools=(python3 librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame imagemagick fonts-dejavu-core)
+browser=(chromium python3-websocket brotli)
+tools=(python3 librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame imagemagick fonts-dejavu-core pngquant)
 
 want=()
 for group in "$@"; do

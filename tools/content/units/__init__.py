@@ -5,7 +5,7 @@ import importlib
 
 UNITS = ["frame", "particles", "sounds", "cast", "splash",
          "navigation", "overlay", "selection", "levelup", "host", "breakup",
-         "hotel", "photo", "dressup", "makeup", "classroom", "spa"]
+         "hotel", "photo", "dressup", "makeup", "classroom", "spa", "web"]
 
 
 def load():
