@@ -6,6 +6,7 @@
 #include "frame/NDKHelper.hpp"
 #include "frame/Policy.hpp"
 #include "frame/SettingsKeys.hpp"
+#include "frame/WebHost.hpp"
 
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
@@ -32,8 +33,9 @@ bool AppDelegate::applicationStart() {
     director.view()->setDesignResolution(kDesignSize, engine::ResolutionPolicy::ExactFit);
     addSearchPaths();
     InstallBridge();
-    // In the window nobody else answers the game's messages.
-    if (engine::hasWindow() && !engine::host::inJvm() && !DesktopHost::instance()) DesktopHost::install();
+    // In the window nobody else answers the game's messages; in a browser page the page does.
+    if (engine::hasWindow() && !engine::host::inJvm() && !DesktopHost::instance() && !WebHost::install())
+        DesktopHost::install();
 
     auto& settings = engine::Settings::instance();
     settings.setBool(keys::justOnce, true);
