@@ -59,6 +59,10 @@
   // ---- Away: a hidden tab, or a phone held upright (the game is made for landscape). The game
   // goes to the background and every sound stops; coming back, the sound goes on.
   var turnScreen = byId('turn');
+  if (!window.matchMedia('(pointer: coarse)').matches) {
+    turnScreen.querySelector('p').textContent = 'Make the window wider to play';
+    turnScreen.querySelector('small').textContent = 'Heartmend is played in a landscape window.';
+  }
   function portrait() { return !script && window.innerHeight > window.innerWidth; }
   function away() { return document.hidden || portrait(); }
   var wasAway = null;
