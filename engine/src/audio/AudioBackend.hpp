@@ -17,6 +17,9 @@ public:
     virtual void stopMusic() = 0;
     // 0 to 1.
     virtual void setMusicVolume(float volume) = 0;
+    // Holds the music where it is / lets it go on; a new piece started while held starts held.
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
 };
 
 // Installs the backend the front functions use; null goes back to the silent one. The old

@@ -76,6 +76,7 @@ void MixerAudio::playMusic(const std::string& path, bool loop) {
         return;
     }
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) logError("can't play music '%s': %s", path.c_str(), Mix_GetError());
+    if (musicHeld_) Mix_PauseMusic();
 }
 
 void MixerAudio::stopMusic() {
@@ -86,5 +87,15 @@ void MixerAudio::stopMusic() {
 }
 
 void MixerAudio::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+
+void MixerAudio::pauseMusic() {
+    musicHeld_ = true;
+    Mix_PauseMusic();
+}
+
+void MixerAudio::resumeMusic() {
+    musicHeld_ = false;
+    Mix_ResumeMusic();
+}
 
 } // namespace engine::audio

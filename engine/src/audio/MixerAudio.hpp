@@ -25,6 +25,8 @@ public:
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
 
 private:
     MixerAudio() = default;
@@ -33,6 +35,7 @@ private:
 
     std::unordered_map<std::string, Mix_Chunk*> chunks_; // owned
     Mix_Music* music_ = nullptr;                         // owned
+    bool musicHeld_ = false;
 };
 
 } // namespace engine::audio
