@@ -131,4 +131,14 @@ TEST(WebPhone, SoundTurnPixelsOneTabAndOffline) {
     EXPECT_EQ(status, 0) << enginetest::readFile(dir.file("webpage.txt"));
 }
 
+// The privacy panel's link opens "privacy.html" of the site: the site carries the page the content
+// made, and keeps it for offline play.
+TEST(WebSite, CarriesThePrivacyPolicyTheGameOpens) {
+    const fs::path page = pageDir();
+    if (!fs::exists(page / "index.html")) GTEST_SKIP() << "no browser build in " << page;
+    EXPECT_EQ(enginetest::readFile((page / "privacy.html").string()),
+              enginetest::readFile((kRoot / "assets" / "misc" / "privacy.html").string()));
+    EXPECT_NE(enginetest::readFile((page / "sw.js").string()).find("\"privacy.html\""), std::string::npos);
+}
+
 } // namespace
