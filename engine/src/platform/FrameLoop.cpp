@@ -8,7 +8,9 @@
 #include "render/Render.hpp"
 #include "runner/Recorder.hpp"
 
-#include <SDL_timer.h>
+#include "engine/Log.hpp"
+
+#include <SDL.h>
 
 namespace engine::platform {
 
@@ -18,6 +20,8 @@ namespace {
 constexpr double kStatsLineInterval = 0.5;
 // Main-thread time a frame may spend making textures of pictures decoded ahead.
 constexpr double kDecodeAheadMs = 4.0;
+// Main-thread time a frame may spend writing a capture's file where there is no worker.
+constexpr double kCaptureSliceMs = 6.0;
 
 double millisecondsSince(std::uint64_t start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
@@ -45,6 +49,9 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
         return false;
     }
     const double dt = interval();
+    // Before the director's frame, whose update runs the answers' callbacks.
+    captures_.writeSome(kCaptureSliceMs);
+    answerCaptures(false);
     // Before the director's frame: that is where the host's messages are delivered.
     if (auto* recorder = runner::Recorder::active()) {
         recorder->frameBegins();
@@ -101,12 +108,32 @@ void FrameLoop::showStats() {
 }
 
 void FrameLoop::writeCaptures(std::vector<Director::CaptureRequest> requests) {
-    Director& director = Director::instance();
     for (auto& request : requests) {
-        const std::string path = Files::instance().writablePath() + request.file;
-        const bool ok = writePng(platform_.renderer(), path);
-        if (ok) files::noteWritten();
-        director.captureDone(std::move(request), ok, path);
+        std::string path = Files::instance().writablePath() + request.file;
+        SDL_Surface* pixels = readPixels(platform_.renderer());
+        if (!pixels) {
+            logError("can't read the frame back for '%s': %s", path.c_str(), SDL_GetError());
+            answerCaptures(true); // the earlier ones first: answered in the order asked
+            Director::instance().captureDone(std::move(request), false, path);
+            continue;
+        }
+        captures_.start(std::move(request), std::move(path), pixels);
+    }
+    // Headless (the platform that draws only what is asked for) runs on a virtual clock.
+    if (!platform_.drawsEveryFrame()) answerCaptures(true);
+}
+
+void FrameLoop::answerCaptures(bool wait) {
+    Director& director = Director::instance();
+    for (auto& done : captures_.takeFinished(wait)) {
+        if (done.ok) {
+            files::noteWritten();
+            director.textureCache().usePicture(done.path, done.pixels);
+        } else {
+            logError("%s", done.error.c_str());
+            SDL_FreeSurface(done.pixels);
+        }
+        director.captureDone(std::move(done.request), done.ok, done.path);
     }
 }
 

@@ -58,6 +58,15 @@ PictureDecoder::Result PictureDecoder::take(const void* key, const std::string& 
     return decode(path);
 }
 
+void PictureDecoder::give(const void* key, SDL_Surface* surface) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(queue_, [&](const Job& j) { return j.key == key; });
+    if (busy_ == key) busyForgotten_ = true;
+    Result& slot = ready_[key];
+    SDL_FreeSurface(slot.surface);
+    slot = Result{surface, {}};
+}
+
 void PictureDecoder::forget(const void* key) {
     std::lock_guard lock(mutex_);
     std::erase_if(queue_, [&](const Job& j) { return j.key == key; });

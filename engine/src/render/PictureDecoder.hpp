@@ -33,6 +33,8 @@ public:
     // The picture of `key`: the worker's result when it has one (waited for while it is being
     // decoded), otherwise decoded here at once.
     Result take(const void* key, const std::string& path);
+    // Makes `surface` (taken over) the result for `key`, as if the worker had decoded it.
+    void give(const void* key, SDL_Surface* surface);
     // Drops a queued request or a result nobody took; a decode under way is thrown away.
     void forget(const void* key);
     // Ends the worker and frees every result; a later request starts it again.

@@ -11,6 +11,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine::render {
 namespace {
 
@@ -73,6 +77,12 @@ unsigned long long rendererGeneration() { return gGeneration; }
 SDL_Renderer* renderer() { return gRenderer; }
 
 std::uint64_t decodedBytes() { return gDecoded; }
+
+void trimHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 void countDecoded(std::uint64_t bytes) { gDecoded += bytes; }
 

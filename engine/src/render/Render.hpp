@@ -29,6 +29,10 @@ unsigned long long rendererGeneration();
 // fade's black veil; returns the draw calls that took.
 int drawFrame(Director& director, bool withOverlay = true);
 
+// Hands the heap's free pages back to the system (after a screen's pictures and sounds have
+// gone), rather than keep them for what may never come.
+void trimHeap();
+
 // Bytes of picture pixels decoded since the start (frame statistics).
 std::uint64_t decodedBytes();
 void countDecoded(std::uint64_t bytes);

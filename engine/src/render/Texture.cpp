@@ -10,9 +10,8 @@
 
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include <filesystem>
+
 
 namespace engine {
 
@@ -58,6 +57,11 @@ void Texture::placeAhead() const {
     nextX_ = at.x;
     nextY_ = at.y;
     SDL_FreeSurface(decoded.surface);
+}
+
+void Texture::takePixels(SDL_Surface* pixels) const {
+    askedAhead_ = true;
+    render::PictureDecoder::shared().give(this, pixels);
 }
 
 void Texture::decodeAhead() const {
@@ -137,9 +141,35 @@ TexturePtr TextureCache::load(const std::string& file) {
     }
     auto texture = std::make_shared<Texture>(nullptr, size.width, size.height, file);
     texture->setSourcePath(path);
+    if (!given_.empty()) {
+        std::error_code ec;
+        const auto given = given_.find(std::filesystem::weakly_canonical(path, ec).string());
+        if (given != given_.end()) {
+            SDL_Surface* pixels = given->second;
+            given_.erase(given);
+            // The file changed under us since it was written: it is what shows.
+            if (pixels->w == size.width && pixels->h == size.height) texture->takePixels(pixels);
+            else SDL_FreeSurface(pixels);
+        }
+    }
     textures_.emplace(file, texture);
     return texture;
 }
+
+void TextureCache::usePicture(const std::string& path, SDL_Surface* pixels) {
+    if (!pixels) return;
+    std::error_code ec;
+    SDL_Surface*& slot = given_[std::filesystem::weakly_canonical(path, ec).string()];
+    SDL_FreeSurface(slot);
+    slot = pixels;
+}
+
+void TextureCache::dropGivenPictures() {
+    for (auto& [path, pixels] : given_) SDL_FreeSurface(pixels);
+    given_.clear();
+}
+
+TextureCache::~TextureCache() { dropGivenPictures(); }
 
 namespace {
 
@@ -154,16 +184,18 @@ void TextureCache::removeAllTextures() {
     std::erase_if(forgotten_, onlyTheCacheHolds);
     missing_.clear();
     sweepAsked_ = false;
+    dropGivenPictures();
 }
 
 void TextureCache::releaseForNewScreen() {
     missing_.clear();
+    dropGivenPictures();
     render::AtlasPage::startScreen();
     sweepAsked_ = true;
 }
 
-void TextureCache::sweepIfAsked() {
-    if (!sweepAsked_) return;
+bool TextureCache::sweepIfAsked() {
+    if (!sweepAsked_) return false;
     sweepAsked_ = false;
     std::erase_if(textures_, [](const auto& entry) { return onlyTheCacheHolds(entry.second); });
     std::erase_if(forgotten_, onlyTheCacheHolds);
@@ -171,11 +203,7 @@ void TextureCache::sweepIfAsked() {
     // pages are freed with the rest of the old screen.
     for (auto& [file, texture] : textures_) texture->leaveOldPage();
     for (auto& texture : forgotten_) texture->leaveOldPage();
-#if defined(__GLIBC__)
-    // The old screen's pixels were freed in large blocks; hand the pages back to the system
-    // rather than keep them for pictures that may never come.
-    malloc_trim(0);
-#endif
+    return true;
 }
 
 namespace {
