@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,14 +77,24 @@ public:
 
     void poll(Run& run) {
         readLines(run);
+        if (ended_) return; // what the exit frees is no screen's rest
         if (const long kb = residentKb(pid_); kb > 0) {
             last_ = kb;
+            recent_.push_back({Clock::now(), kb});
+            while (recent_.size() > 200) recent_.pop_front();
             if (!run.screens.empty()) run.screens.back().peakKb = std::max(run.screens.back().peakKb, kb);
         }
     }
     void finish(Run& run) {
         readLines(run);
-        if (!run.screens.empty()) run.screens.back().restingKb = last_;
+        // The script's end tears the game down with no event: the last screen's rest is what
+        // it held a little before the end, not what the teardown left.
+        if (!ended_ && !run.screens.empty()) {
+            long kb = last_;
+            for (const auto& [at, sampled] : recent_)
+                if (Clock::now() - at > std::chrono::milliseconds(400)) kb = sampled;
+            run.screens.back().restingKb = kb;
+        }
     }
 
 private:
@@ -103,7 +114,10 @@ private:
         if (!e) return;
         run.gameSeconds = std::max(run.gameSeconds, json_number_value(json_object_get(e, "t")));
         const char* ev = json_string_value(json_object_get(e, "ev"));
-        if (ev && !std::strcmp(ev, "scene")) {
+        if (ev && !std::strcmp(ev, "exit") && !run.screens.empty()) {
+            run.screens.back().restingKb = last_;
+            ended_ = true;
+        } else if (ev && !std::strcmp(ev, "scene")) {
             if (!run.screens.empty()) run.screens.back().restingKb = last_;
             const char* name = json_string_value(json_object_get(e, "name"));
             run.screens.push_back({name ? name : "?"});
@@ -123,6 +137,8 @@ private:
     std::size_t offset_ = 0;
     std::size_t stats_ = 0; // stats events come in the order of the screens
     long last_ = 0;
+    bool ended_ = false;
+    std::deque<std::pair<Clock::time_point, long>> recent_; // the last two seconds' samples
 };
 
 std::string readFile(const fs::path& path) {
