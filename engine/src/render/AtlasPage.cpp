@@ -13,6 +13,26 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
+// SDL's GL renderers keep one framebuffer for each size of texture drawn into, and leave the
+// last texture drawn into attached to it. GL frees a deleted texture only once nothing holds
+// it, so every height a page ever grew to would keep that page's memory (8 KiB a row) for the
+// rest of the game. Once drawn into, the page is let go of here; SDL attaches what it draws
+// into next itself.
+void detachFromFramebuffer(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return;
+    const bool desktopGl = std::strcmp(info.name, "opengl") == 0;
+    if (!desktopGl && std::strcmp(info.name, "opengles2") != 0) return;
+    using Attach = void (*)(unsigned target, unsigned attachment, unsigned textarget, unsigned texture, int level);
+    void* found = desktopGl ? SDL_GL_GetProcAddress("glFramebufferTexture2DEXT") : nullptr;
+    if (!found) found = SDL_GL_GetProcAddress("glFramebufferTexture2D");
+    if (!found) return;
+    constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment = 0x8CE0, kTexture2D = 0x0DE1;
+    // What SDL queued for the page is drawn first.
+    SDL_RenderFlush(r);
+    reinterpret_cast<Attach>(found)(kFramebuffer, kColourAttachment, kTexture2D, 0, 0);
+}
+
 std::weak_ptr<AtlasPage>& filling() {
     static std::weak_ptr<AtlasPage> page;
     return page;
@@ -113,6 +133,7 @@ bool AtlasPage::grow(SDL_Renderer* r) {
     SDL_Texture* target = SDL_GetRenderTarget(r);
     const SDL_Rect top{0, 0, kWidth, height_};
     const bool copied = SDL_SetRenderTarget(r, taller) == 0 && SDL_RenderCopy(r, handle_, nullptr, &top) == 0;
+    if (copied) detachFromFramebuffer(r);
     SDL_SetRenderTarget(r, target);
     if (!copied) {
         SDL_DestroyTexture(taller);
