@@ -5,6 +5,7 @@
 #include "platform/Platform.hpp"
 #include "platform/RendererPng.hpp"
 #include "engine/Scene.hpp"
+#include "render/PictureDecoder.hpp"
 #include "render/Render.hpp"
 #include "runner/Recorder.hpp"
 
@@ -18,8 +19,11 @@ namespace {
 
 // How often the window's statistics line is brought up to date, in game seconds.
 constexpr double kStatsLineInterval = 0.5;
-// Main-thread time a frame may spend making textures of pictures decoded ahead.
+// Main-thread time a frame may spend making textures of pictures decoded ahead: what the
+// worker decoded, or, with no worker, decoding them as well, so that the next screen's
+// pictures are ready by the middle of a fade (seven frames) even on a slow phone.
 constexpr double kDecodeAheadMs = 4.0;
+constexpr double kDecodeHereMs = 18.0;
 // Main-thread time a frame may spend writing a capture's file where there is no worker.
 constexpr double kCaptureSliceMs = 6.0;
 
@@ -66,7 +70,9 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     int drawCalls = -1;
     // Headless draws only for pictures asked for, so it decodes nothing it does not draw.
     if (platform_.drawsEveryFrame())
-        director.textureCache().decodeAhead(kDecodeAheadMs, {director.runningScene(), director.overlay()},
+        director.textureCache().decodeAhead(render::PictureDecoder::shared().hasWorker() ? kDecodeAheadMs
+                                                                                        : kDecodeHereMs,
+                                            {director.runningScene(), director.overlay()},
                                             director.drawnScene() != director.runningScene());
     if (!captures.empty()) {
         // The game's own picture: what the host lays over it (a banner) is not part of a

@@ -247,6 +247,10 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
         const bool moving = texture->isOnOldPage();
         if (moving ? texture->hasPlaceAhead() : texture->isDecoded()) continue; // listed twice
         texture->decodeAhead();
+        // With no worker this thread decodes, a slice at a time, in the time left.
+        if (inOrder && double(SDL_GetPerformanceCounter() - start) < budget && !decoder.isReady(texture))
+            decoder.decodeSome((budget - double(SDL_GetPerformanceCounter() - start)) * 1000.0 /
+                               double(SDL_GetPerformanceFrequency()));
         inOrder = inOrder && double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(texture);
         if (!inOrder) continue;
         if (moving) texture->placeAhead();
