@@ -13,17 +13,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine::platform {
 
 namespace {
 
 // How often the window's statistics line is brought up to date, in game seconds.
 constexpr double kStatsLineInterval = 0.5;
-// Main-thread time a frame may spend making textures of pictures decoded ahead: what the
-// worker decoded, or, with no worker, decoding them as well, so that the next screen's
-// pictures are ready by the middle of a fade (seven frames) even on a slow phone.
+// Main-thread time a frame may spend making textures of pictures decoded ahead of their first
+// draw. With no worker this thread decodes them as well, in what is left of a frame of this
+// length once the frame's own work is done: most of the frames of a fade have nearly nothing
+// else to do, and the frame that builds the next screen is left alone.
 constexpr double kDecodeAheadMs = 4.0;
-constexpr double kDecodeHereMs = 18.0;
+constexpr double kDecodeHereUntilMs = 20.0;
 // Main-thread time a frame may spend writing a capture's file where there is no worker.
 constexpr double kCaptureSliceMs = 6.0;
 
@@ -70,8 +73,9 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     int drawCalls = -1;
     // Headless draws only for pictures asked for, so it decodes nothing it does not draw.
     if (platform_.drawsEveryFrame())
-        director.textureCache().decodeAhead(render::PictureDecoder::shared().hasWorker() ? kDecodeAheadMs
-                                                                                        : kDecodeHereMs,
+        director.textureCache().decodeAhead(render::PictureDecoder::shared().hasWorker()
+                                                ? kDecodeAheadMs
+                                                : std::max(0.0, kDecodeHereUntilMs - millisecondsSince(start)),
                                             {director.runningScene(), director.overlay()},
                                             director.drawnScene() != director.runningScene());
     if (!captures.empty()) {

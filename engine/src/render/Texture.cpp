@@ -210,15 +210,16 @@ namespace {
 
 // Pictures not decoded yet, or still on an earlier screen's page, in the order the tree
 // draws them.
-void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out) {
+void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out, bool shownOnly) {
+    if (shownOnly && !node->isVisible()) return;
     const auto& kids = node->children();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) toPlaceInDrawOrder(kids[i], out);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
     if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture()) {
         const Texture* texture = sprite->texture().get();
         if (!texture->isDecoded() || texture->isOnOldPage()) out.push_back(texture);
     }
-    for (; i < kids.size(); ++i) toPlaceInDrawOrder(kids[i], out);
+    for (; i < kids.size(); ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
 }
 
 } // namespace
@@ -227,18 +228,21 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
     const std::uint64_t start = SDL_GetPerformanceCounter();
     const double budget = budgetMs * double(SDL_GetPerformanceFrequency()) / 1000.0;
     ahead_.clear();
+    auto& decoder = render::PictureDecoder::shared();
+    // Decoded on this thread, only what shows is worth its time: what is hidden (a popup, the
+    // host's screens) waits for its first draw.
+    const bool shownOnly = !decoder.hasWorker();
     for (Node* root : shown)
-        if (root) toPlaceInDrawOrder(root, ahead_);
+        if (root) toPlaceInDrawOrder(root, ahead_, shownOnly);
     for (const auto& [file, texture] : textures_) {
         // Only the cache holds it: it is about to be swept, not drawn.
-        if (texture.use_count() > 1 && !texture->isDecoded()) ahead_.push_back(texture.get());
+        if (!shownOnly && texture.use_count() > 1 && !texture->isDecoded()) ahead_.push_back(texture.get());
     }
     std::uint64_t small = 0;
     for (const Texture* texture : ahead_)
         if (render::AtlasPage::takes(texture->width(), texture->height()))
             small += render::AtlasPage::roomFor(texture->width(), texture->height());
     render::AtlasPage::expect(small); // listed twice counts twice: a little room to spare
-    auto& decoder = render::PictureDecoder::shared();
     bool inOrder = true; // taken strictly in drawing order, which is the order on the pages
     for (const Texture* texture : ahead_) {
         // One the screens share is placed in drawing order like the rest, and drawn from
