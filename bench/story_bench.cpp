@@ -55,6 +55,7 @@ struct Run {
         double worstMs = 0;
         int drawCalls = 0;
         double decodedMb = 0;
+        double textureMb = 0; // held in textures when it ended
         long restingKb = 0; // sampled last before the switch away from it
         long peakKb = 0;    // the most sampled while it ran
     };
@@ -128,6 +129,7 @@ private:
             s.worstMs = json_number_value(json_object_get(e, "worst_ms"));
             s.drawCalls = int(json_integer_value(json_object_get(e, "draw_calls")));
             s.decodedMb = double(json_integer_value(json_object_get(e, "decoded_bytes"))) / (1024.0 * 1024.0);
+            s.textureMb = double(json_integer_value(json_object_get(e, "texture_bytes"))) / (1024.0 * 1024.0);
         }
         json_decref(e);
     }
@@ -272,14 +274,15 @@ int main(int argc, char** argv) {
             const char* driver = std::getenv("SDL_RENDER_DRIVER");
             std::printf("window: %.1f s of game in %.1f s, drawn by %s\n", run.gameSeconds, run.wallSeconds,
                         driver && *driver ? driver : "the first renderer SDL offers (GL where there is one)");
-            std::printf("%-26s %10s %9s %6s %11s %11s %9s\n", "screen", "switch ms", "worst ms", "calls",
-                        "decoded MB", "resting MB", "peak MB");
+            std::printf("%-26s %10s %9s %6s %11s %11s %11s %9s\n", "screen", "switch ms", "worst ms", "calls",
+                        "decoded MB", "texture MB", "resting MB", "peak MB");
             double longest = 0, worst = 0, decoded = 0;
             int mostCalls = 0;
             long firstBoard = 0, lastBoard = 0;
             for (const auto& s : run.screens) {
-                std::printf("%-26s %10.2f %9.2f %6d %11.2f %11.1f %9.1f\n", s.name.c_str(), s.switchMs, s.worstMs,
-                            s.drawCalls, s.decodedMb, double(s.restingKb) / 1024.0, double(s.peakKb) / 1024.0);
+                std::printf("%-26s %10.2f %9.2f %6d %11.2f %11.2f %11.1f %9.1f\n", s.name.c_str(), s.switchMs,
+                            s.worstMs, s.drawCalls, s.decodedMb, s.textureMb, double(s.restingKb) / 1024.0,
+                            double(s.peakKb) / 1024.0);
                 longest = std::max(longest, s.switchMs);
                 worst = std::max(worst, s.worstMs);
                 decoded = std::max(decoded, s.decodedMb);

@@ -93,7 +93,10 @@ AtlasPage::AtlasPage(SDL_Texture* handle, int height, unsigned long long rendere
 
 AtlasPage::~AtlasPage() {
     // A texture of a renderer that is gone was freed with it.
-    if (isLive()) SDL_DestroyTexture(handle_);
+    if (isLive()) {
+        countTexture(handle_, false);
+        SDL_DestroyTexture(handle_);
+    }
 }
 
 bool AtlasPage::isLive() const { return rendererGeneration_ == rendererGeneration(); }
@@ -118,7 +121,10 @@ void AtlasPage::startScreen() {
 
 void AtlasPage::dropOutgrown() {
     for (const auto& [texture, generation] : outgrown())
-        if (generation == rendererGeneration()) SDL_DestroyTexture(texture);
+        if (generation == rendererGeneration()) {
+            countTexture(texture, false);
+            SDL_DestroyTexture(texture);
+        }
     outgrown().clear();
 }
 
@@ -127,6 +133,7 @@ bool AtlasPage::grow(SDL_Renderer* r) {
     if (height <= height_) return false;
     SDL_Texture* taller = SDL_CreateTexture(r, kFormat, SDL_TEXTUREACCESS_TARGET, kWidth, height);
     if (!taller) return false;
+    countTexture(taller, true);
     // An exact copy: no blending, no filtering.
     SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeNearest);
@@ -136,6 +143,7 @@ bool AtlasPage::grow(SDL_Renderer* r) {
     if (copied) detachFromFramebuffer(r);
     SDL_SetRenderTarget(r, target);
     if (!copied) {
+        countTexture(taller, false);
         SDL_DestroyTexture(taller);
         return false;
     }
@@ -201,6 +209,7 @@ std::shared_ptr<AtlasPage> AtlasPage::place(SDL_Surface* picture, SDL_Rect& at, 
         // A page that can grow is one the renderer can draw into.
         const SDL_TextureAccess access = SDL_RenderTargetSupported(r) ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
         SDL_Texture* handle = SDL_CreateTexture(r, kFormat, access, kWidth, height);
+        countTexture(handle, true);
         if (!handle) {
             problem = SDL_GetError();
             SDL_FreeSurface(converted);

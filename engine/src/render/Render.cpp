@@ -22,6 +22,7 @@ SDL_Renderer* gRenderer = nullptr;
 bool gSharesPages = false;
 unsigned long long gGeneration = 1;
 std::uint64_t gDecoded = 0;
+std::uint64_t gTextureBytes = 0;
 
 // Reused every frame so that drawing does not allocate once warm.
 RenderQueue& frameQueue() {
@@ -65,7 +66,10 @@ int drawTree(Node* root, const Affine& view, Size pixels) {
 } // namespace
 
 void setRenderer(SDL_Renderer* renderer, AtlasPages pages) {
-    if (renderer != gRenderer) ++gGeneration;
+    if (renderer != gRenderer) {
+        ++gGeneration;
+        gTextureBytes = 0; // the old renderer's went with it
+    }
     gRenderer = renderer;
     gSharesPages = renderer && (pages == AtlasPages::Always || canFilter(renderer));
 }
@@ -77,6 +81,15 @@ unsigned long long rendererGeneration() { return gGeneration; }
 SDL_Renderer* renderer() { return gRenderer; }
 
 std::uint64_t decodedBytes() { return gDecoded; }
+
+std::uint64_t textureBytes() { return gTextureBytes; }
+
+void countTexture(SDL_Texture* texture, bool made) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    const std::uint64_t bytes = std::uint64_t(w) * std::uint64_t(h) * 4;
+    gTextureBytes = made ? gTextureBytes + bytes : gTextureBytes - std::min(gTextureBytes, bytes);
+}
 
 void trimHeap() {
 #if defined(__GLIBC__)

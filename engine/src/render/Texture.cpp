@@ -22,7 +22,10 @@ Texture::Texture(SDL_Texture* handle, int width, int height, std::string file)
 Texture::~Texture() {
     if (askedAhead_) render::PictureDecoder::shared().forget(this);
     // A texture of a renderer that is gone was freed with it.
-    if (handle_ && generation_ == render::rendererGeneration()) SDL_DestroyTexture(handle_);
+    if (handle_ && generation_ == render::rendererGeneration()) {
+        render::countTexture(handle_, false);
+        SDL_DestroyTexture(handle_);
+    }
 }
 
 bool Texture::isDecoded() const {
@@ -108,6 +111,7 @@ TextureArea Texture::drawArea() const {
     } else {
         handle_ = SDL_CreateTextureFromSurface(r, surface);
         if (!handle_) problem = SDL_GetError();
+        render::countTexture(handle_, true);
     }
     SDL_FreeSurface(surface);
     if (!handle_ && !page_) {
@@ -211,7 +215,8 @@ namespace {
 // Pictures not decoded yet, or still on an earlier screen's page, in the order the tree
 // draws them.
 void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out, bool shownOnly) {
-    if (shownOnly && !node->isVisible()) return;
+    // As the renderer does: nothing under a hidden or fully transparent node draws.
+    if (shownOnly && (!node->isVisible() || node->opacity() == 0)) return;
     const auto& kids = node->children();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
