@@ -26,7 +26,7 @@ constexpr double kStatsLineInterval = 0.5;
 // length once the frame's own work is done: most of the frames of a fade have nearly nothing
 // else to do, and the frame that builds the next screen is left alone.
 constexpr double kDecodeAheadMs = 4.0;
-constexpr double kDecodeHereUntilMs = 20.0;
+constexpr double kDecodeHereUntilMs = 12.0;
 // Main-thread time a frame may spend writing a capture's file where there is no worker.
 constexpr double kCaptureSliceMs = 6.0;
 
