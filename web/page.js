@@ -407,6 +407,8 @@
       // ?trace: the trace of the game as it is played goes to the browser's console.
       var args = ['--assets', '/assets', '--data-dir', DATA + '/'];
       if (params.has('trace')) args.push('--trace', '-');
+      // ?stats: each screen's frame statistics, in the trace (tools/webpage switches reads them).
+      if (params.has('stats')) args.push('--stats');
       running = true;
       var remove = Module.removeRunDependency;
       Module.removeRunDependency = function (id) {

@@ -48,6 +48,8 @@ void setBackend(std::unique_ptr<AudioBackend> backend) {
 
 AudioBackend& backend() { return *front().backend; }
 
+void releaseUnused(std::uint64_t sinceFrame) { front().backend->releaseUnused(sinceFrame); }
+
 // The trace records what the game asked for, whichever backend plays it (or can't).
 unsigned playEffect(const std::string& file, bool loop, float /*pitch: always 1*/, float pan, float gain) {
     trace::event("effect", {{"file", file}, {"loop", loop}});
