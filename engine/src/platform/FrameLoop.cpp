@@ -129,8 +129,10 @@ void FrameLoop::writeCaptures(std::vector<Director::CaptureRequest> requests) {
         }
         captures_.start(std::move(request), std::move(path), pixels);
     }
-    // Headless (the platform that draws only what is asked for) runs on a virtual clock.
-    if (!platform_.drawsEveryFrame()) answerCaptures(true);
+    // Headless (the platform that draws only what is asked for) runs on a virtual clock, and an
+    // unpaced window's frames stand for no wall time either: the file is waited for here, so a
+    // script sees the capture answered on the same frame whatever the machine's load.
+    if (!platform_.drawsEveryFrame() || !paced_) answerCaptures(true);
 }
 
 void FrameLoop::answerCaptures(bool wait) {
