@@ -9,8 +9,10 @@
 #include "scenes/StoryScenes.hpp"
 #include "story/Steps.hpp"
 
+#include "engine/Check.hpp"
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"
+#include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Settings.hpp"
@@ -30,7 +32,6 @@ bool StoryScene::initStory(engine::PhysicsWorld* world) {
     if (!loadAd::init()) return false;
     auto& director = engine::Director::instance();
     director.textureCache().releaseForNewScreen();
-    busy = false;
     setPhyWorld(world);
 
     auto& dispatcher = director.eventDispatcher();
@@ -106,7 +107,7 @@ void StoryScene::onEnter() {
 bool StoryScene::onTouchBegan(engine::Touch& touch) {
     if (!isSceneTouchEnable()) return false;
     engine::Vec2 p = convertToNodeSpace(touch.location());
-    if (busy) return false;
+    if (isBusy()) return false;
     hints_.touched();
     // Home and next leave, yet the rest of the same touch still runs.
     if (homeButton->boundingBox().containsPoint(p)) leaveHome();
@@ -181,17 +182,42 @@ void StoryScene::complete(bool lastScene) {
 
 void StoryScene::burst() { explosion->resetSystem(); }
 
+BusyHold::BusyHold(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+
+BusyHold& BusyHold::operator=(BusyHold&& other) noexcept {
+    if (this != &other) {
+        release();
+        count_ = std::move(other.count_);
+    }
+    return *this;
+}
+
+void BusyHold::release() {
+    if (!count_) return;
+    --*count_;
+    count_.reset();
+}
+
+BusyHold StoryScene::holdBusy() { return BusyHold(holds_); }
+
 void StoryScene::run(CueTable table, Hold hold) {
     if (table.empty()) return;
-    if (hold == Hold::Busy) busy = true;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        if (table[i].at >= table[i - 1].at) continue;
+        // Moments at 0 would run before earlier-listed ones, and the hold would end early.
+        HEARTMEND_CHECK(false, "a cue table goes back in time: list its moments in time order");
+        engine::logError("cue table: %.3f s listed after %.3f s", table[i].at, table[i - 1].at);
+    }
+    std::shared_ptr<BusyHold> held;
+    if (hold == Hold::Busy) held = std::make_shared<BusyHold>(holdBusy());
     std::vector<TimedStep> steps;
     const std::size_t last = table.size() - 1;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const bool frees = hold == Hold::Busy && i == last;
+        std::shared_ptr<BusyHold> frees = i == last ? held : nullptr;
         auto cues = std::make_shared<std::vector<Cue>>(std::move(table[i].cues));
         auto act = [this, cues, frees] {
-            // Freed first, so a sequence started by the last moment may hold the scene again.
-            if (frees) busy = false;
+            // Given back first, so a sequence started by the last moment may hold the scene again.
+            if (frees) frees->release();
             for (const Cue& c : *cues) c.apply(*this);
         };
         if (table[i].at <= 0) {

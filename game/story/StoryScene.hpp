@@ -5,6 +5,8 @@
 #include "story/Cues.hpp"
 #include "story/StepHints.hpp"
 
+#include <memory>
+
 namespace engine {
 class Node;
 class ParticleSystem;
@@ -18,6 +20,27 @@ struct Acceleration;
 } // namespace engine
 
 class exitMenu;
+
+// One claim on a story scene's busy state: new touches are refused while any claim is held.
+// Each held sequence takes one and gives it back at its last moment, so two sequences that
+// overlap keep the scene busy until both are over. Given back at the latest when destroyed.
+class BusyHold {
+public:
+    BusyHold() = default;
+    BusyHold(const BusyHold&) = delete;
+    BusyHold& operator=(const BusyHold&) = delete;
+    BusyHold(BusyHold&& other) noexcept : count_(std::move(other.count_)) {}
+    BusyHold& operator=(BusyHold&& other) noexcept;
+    ~BusyHold() { release(); }
+
+    bool held() const { return count_ != nullptr; }
+    void release();
+
+private:
+    friend class StoryScene;
+    explicit BusyHold(std::shared_ptr<int> count);
+    std::shared_ptr<int> count_; // shared with the scene, so a hold may outlive it
+};
 
 // What differs between the story scenes in their shared frame.
 struct StorySetup {
@@ -48,11 +71,15 @@ public:
     void onContactPostSolve(engine::PhysicsContact&) {}
     void onAcceleration(const engine::Acceleration&) {}
 
-    bool isBusy() const { return busy; }
+    bool isBusy() const { return *holds_ > 0; }
+    // A claim of the scene's own, for a special case no held sequence covers; the scene stays
+    // busy until it is released.
+    BusyHold holdBusy();
     int sceneNumber() const { return setup_.number; }
 
     // Runs a timed sequence on the layer (stopping the layer's actions cancels it). Moments at 0
-    // run at once. With Hold::Busy the scene is busy from now until the last moment.
+    // run at once. Moments must be listed in time order. With Hold::Busy the scene is busy from
+    // now until the last moment.
     void run(CueTable table, Hold hold = Hold::Free);
     // The finished-step burst.
     void burst();
@@ -99,7 +126,6 @@ protected:
     engine::Node* sceneRoot = nullptr;
     engine::Timeline* sceneTimeline = nullptr;
     engine::Sprite* frameSprite = nullptr;
-    bool busy = false;
     engine::ParticleSystem* explosion = nullptr;
     engine::ParticleSystem* touchSparkle = nullptr;
     engine::ParticleSystem* dressBurst = nullptr;
@@ -108,4 +134,5 @@ protected:
 private:
     StorySetup setup_;
     StepHints hints_;
+    std::shared_ptr<int> holds_ = std::make_shared<int>(0);
 };

@@ -80,5 +80,6 @@ private:
     DragChain guitar{this};
     Panel ringPanel;
     DragChain ring{this};
+    BusyHold polishing; // the cloth on the ring: no new touch until it is lifted or the ring shines
     engine::ParticleSystem* heartEnd = nullptr;
 };

@@ -41,13 +41,15 @@ void GamePlayScenceHotel::dragScene(engine::Vec2 p) {
     ring.move(p);
     // While the cloth is on the ring no new touch begins, until it is lifted or the ring shines.
     const DragEntry& polisher = ring.entry(3);
-    if (ring.dragged() == 3 && overlaps(polisher.item, polisher.target)) busy = true;
+    if (ring.dragged() == 3 && overlaps(polisher.item, polisher.target) && !polishing.held()) polishing = holdBusy();
 }
 
 void GamePlayScenceHotel::releaseScene() {
     tasks.release();
     guitar.release();
     ring.release();
+    // After the release, whose own held return keeps the scene busy a little longer.
+    polishing.release();
 }
 
 // Each move over a spot wipes a little of it away; one that is nearly gone is wiped clean.
@@ -143,6 +145,7 @@ void GamePlayScenceHotel::ringPolished() {
          {kFlyHome + 2, {cue::fadeOut(ringPanel.node, kPanelFade), cue::play(sceneTimeline, "RemoveButton")}},
          {kFlyHome + 4, {cue::call([this] { ending(); })}}},
         Hold::Busy);
+    polishing.release();
 }
 
 void GamePlayScenceHotel::ending() {
