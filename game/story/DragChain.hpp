@@ -117,11 +117,12 @@ public:
 
     // The entry being dragged, or -1.
     int dragged() const;
-    DragEntry& entry(int i) { return entries_[i]; }
-    const DragEntry& entry(int i) const { return entries_[i]; }
+    DragEntry& entry(int i) { return entries_[checked(i)]; }
+    const DragEntry& entry(int i) const { return entries_[checked(i)]; }
     int count() const { return int(entries_.size()); }
 
 private:
+    std::size_t checked(int i) const;
     bool meets(const DragEntry& e, engine::Vec2 point) const;
     void waits(const DragEntry& e) const;
     void finished(DragEntry& e);

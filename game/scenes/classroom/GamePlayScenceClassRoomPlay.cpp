@@ -115,7 +115,7 @@ void GamePlayScenceClassRoom::loadKey() {
 // Task 2: the pen draws the heart in four strokes, the brush colours it, the grid styles it.
 void GamePlayScenceClassRoom::loadHeart() {
     heartPanel = Panel::load(sceneRoot, "heartMaking", "classroomheartMaking.csb");
-    heart = dynamic_cast<engine::Sprite*>(content::child(heartPanel.node, "heart"));
+    heart = content::sprite(heartPanel.node, "heart");
     lineCount = 0;
 
     DragEntry button;
@@ -202,7 +202,7 @@ bool GamePlayScenceClassRoom::touchGrid(engine::Vec2 p) {
 // Any number of picks; each one replaces the heart's picture and offers done again.
 void GamePlayScenceClassRoom::pickStyle(int k) {
     run({{0, {cue::sound("sounds/seleapp1.mp3"), cue::call([this, k] {
-                  if (heart) heart->setTexture(StyleGrid::picture("heartColor/", k));
+                  heart->setTexture(StyleGrid::picture("heartColor/", k));
               })}},
          {0.5, {cue::randomSound(kExpressions), cue::call([this] {
                     colourGrid.offerDone();

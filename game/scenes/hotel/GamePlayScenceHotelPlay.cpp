@@ -109,7 +109,6 @@ bool GamePlayScenceHotel::touchClothGrid(engine::Vec2 p) {
 // cloth may still be tried.
 void GamePlayScenceHotel::chooseCloth(int k) {
     run({{0, {cue::sound("sounds/put-books.mp3"), cue::call([this, k] {
-                  if (!table) return;
                   table->setTexture(StyleGrid::picture("TableCloth/", k));
                   table->setVisible(true);
               })}},

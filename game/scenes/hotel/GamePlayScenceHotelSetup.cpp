@@ -87,7 +87,7 @@ void GamePlayScenceHotel::loadTasks() {
     };
     cleaner.restored = [this] { tasks.entry(0).item->setScale(kCleanerRest); };
 
-    table = dynamic_cast<engine::Sprite*>(content::child(sceneRoot, "table"));
+    table = content::sprite(sceneRoot, "table");
     cloths.load(content::child(sceneRoot, "colourGrid"), content::child(sceneRoot, "donebtn"), kCloths, kClothsPerPage);
     tasks.entry(1).step = [this] {
         stepHints().wait(StepHints::Gesture::Tap, cloths.style(0));

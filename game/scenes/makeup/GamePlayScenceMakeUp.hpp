@@ -57,7 +57,6 @@ protected:
 
 private:
     // A sprite child of the content, or a stand-in when the file lacks it.
-    static engine::Sprite* sprite(engine::Node* parent, const char* name);
     void loadFace();
     void loadTools();
     void loadHair();

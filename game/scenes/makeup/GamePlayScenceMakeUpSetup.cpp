@@ -6,7 +6,6 @@
 
 #include "engine/ParticleSystem.hpp"
 #include "engine/Scene.hpp"
-#include "engine/SceneReader.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
@@ -48,10 +47,6 @@ const Wander kWanderB{{-49.01f, 261.58f}, {{{415.79f, 547}, {729.4f, 245.55f}, {
 const Wander kWanderA{{1004, 231}, {{{649, 539}, {378, 218}, {47, 479}, {-64, 359}}}, 10};
 
 } // namespace
-
-engine::Sprite* GamePlayScenceMakeUp::sprite(engine::Node* parent, const char* name) {
-    return engine::SceneReader::childAs<engine::Sprite>(parent, name);
-}
 
 GamePlayScenceMakeUp::GamePlayScenceMakeUp() : StoryScene(kSetup) {}
 
@@ -98,14 +93,14 @@ void GamePlayScenceMakeUp::loadFace() {
     engine::Node* face = content::path(girl.node, {"MainBone", "BodyBone", "faceBone"});
     engine::Node* lipBone = content::child(face, "lipBone");
     engine::Node* newHair = content::child(face, "NewHairBone");
-    flightTargets = {sprite(content::child(face, "lenBone"), "len"), sprite(face, "EyeLashes"),
-                     sprite(face, "EyelashesBack")};
-    blush = sprite(face, "chickshade");
-    lips = sprite(lipBone, "lip1");
-    lipstickLayer = sprite(lipBone, "lipNew");
+    flightTargets = {content::sprite(content::child(face, "lenBone"), "len"), content::sprite(face, "EyeLashes"),
+                     content::sprite(face, "EyelashesBack")};
+    blush = content::sprite(face, "chickshade");
+    lips = content::sprite(lipBone, "lip1");
+    lipstickLayer = content::sprite(lipBone, "lipNew");
     oldHair = content::child(face, "HairBone");
-    hair = sprite(newHair, "Hair");
-    hairColour = sprite(newHair, "Hair_0");
+    hair = content::sprite(newHair, "Hair");
+    hairColour = content::sprite(newHair, "Hair_0");
 }
 
 void GamePlayScenceMakeUp::onEnterTransitionDidFinish() {

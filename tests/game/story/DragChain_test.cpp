@@ -4,6 +4,7 @@
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
 
+#include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
 namespace {
@@ -289,6 +290,39 @@ TEST_F(DragChainTest, AToolWithNoAnimationsOfItsOwnIsPickedLetGoAndFinished) {
     for (int i = 0; i < 3; ++i) chain.move(target->boundingBox().center());
     EXPECT_EQ(done, 1) << "the reached opacity was kept: two more moves and the finishing one";
     EXPECT_EQ(int(target->opacity()), 255);
+}
+
+// A chain asked for an entry it lacks, or given one without its item, stops the test build with
+// a line that says what to fix.
+TEST_F(DragChainTest, AMistakeInTheChainsSetUpIsRefusedWithWhatToFix) {
+#if !defined(HEARTMEND_CHECKS)
+    GTEST_SKIP() << "checks are off in this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(chain.entry(5), "no such entry in this chain");
+    EXPECT_DEATH(chain.hint(-1), "no such entry in this chain");
+    EXPECT_DEATH(chain.add(DragEntry{}), "needs its item");
+    DragEntry loose;
+    loose.item = content::child(kit->room(), "btn0");
+    loose.hint = "btnAni0";
+    EXPECT_DEATH(chain.add(loose), "needs the timeline");
+}
+
+// The one lookup for sprites: a sprite by name or by path, and a harmless sprite in place of a
+// missing node or one of another kind, so a chain or a rub never gets null.
+TEST_F(DragChainTest, SpritesAreLookedUpWithStandIns) {
+    engine::Node* room = kit->room();
+    EXPECT_EQ(content::sprite(room, "btn0"), content::child(room, "btn0"));
+    EXPECT_EQ(content::sprite(panel.node, {"item0"}), content::child(panel.node, "item0"));
+    engine::Sprite* missing = content::sprite(room, "noSuchSprite");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(content::sprite(room, "noSuchSprite"), missing) << "the same stand-in each time";
+    engine::Node* plain = engine::Node::create();
+    plain->setName("plainNode");
+    room->addChild(plain);
+    engine::Sprite* standIn = content::sprite(room, "plainNode");
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_NE(static_cast<engine::Node*>(standIn), plain) << "a node of another kind gets a sprite in its place";
 }
 
 } // namespace
