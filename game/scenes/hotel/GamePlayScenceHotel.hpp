@@ -69,9 +69,8 @@ private:
     // The task buttons; the cleaning tool and the candles are dragged off their discs.
     DragChain tasks{this};
     std::array<engine::Node*, 2> dustSpots{};
-    std::array<bool, 2> dustClean{};
+    RubTool dust; // the two spots, wiped one at a time
     engine::Node* cleanerDust = nullptr;
-    int cleanMoveCount = 0;
 
     engine::Sprite* table = nullptr;
     StyleGrid cloths;

@@ -10,8 +10,6 @@
 namespace {
 constexpr double kPanelFade = 2.0;
 constexpr double kFlyHome = 0.3;
-constexpr int kCleanBelow = 21; // a spot this faint is wiped clean by the next move over it
-constexpr int kSoundEvery = 40;
 const char* const kExpression = "sounds/SpaExp/";
 
 bool overlaps(const engine::Node* a, const engine::Node* b) {
@@ -58,21 +56,12 @@ void GamePlayScenceHotel::clean() {
     engine::Node* tool = tasks.entry(0).item;
     bool rubbing = false;
     for (std::size_t s = 0; s < dustSpots.size(); ++s) {
-        engine::Node* spot = dustSpots[s];
-        if (!overlaps(tool, spot)) continue;
+        if (!overlaps(tool, dustSpots[s])) continue;
         rubbing = true;
-        if (spot->opacity() < kCleanBelow) {
-            cleanMoveCount = 0;
-            stopAllEffect();
-            spot->setOpacity(0);
-            dustClean[s] = true;
-        } else {
-            if (++cleanMoveCount % kSoundEvery == 0) playEffect("sounds/cleaning-brush.mp3", false);
-            spot->setOpacity(static_cast<std::uint8_t>(spot->opacity() - 1));
-        }
+        dust.rubOne(s, *this);
     }
     cleanerDust->setVisible(rubbing);
-    if (dustClean[0] && dustClean[1]) cleaned();
+    if (dust.allSettled()) cleaned();
 }
 
 // The table is clean: the tool goes back to its disc. The scene stays free meanwhile.

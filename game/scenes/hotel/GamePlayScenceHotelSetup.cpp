@@ -28,6 +28,7 @@ const story::Registration registered{
 
 constexpr int kCloths = 8;
 constexpr int kClothsPerPage = 4;
+constexpr int kCleanBelow = 21; // a spot this faint is wiped clean by the next move over it
 constexpr double kFlyHome = 0.3;
 
 } // namespace
@@ -74,8 +75,7 @@ void GamePlayScenceHotel::loadTasks() {
 
     // The cleaning tool: the scene rubs the two spots itself as it moves (see clean()).
     dustSpots = {content::child(sceneRoot, "dust0"), content::child(sceneRoot, "dust1")};
-    dustClean = {false, false};
-    cleanMoveCount = 0;
+    dust = RubTool({dustSpots[0], dustSpots[1]}, -1, kCleanBelow, "sounds/cleaning-brush.mp3");
     DragEntry& cleaner = tasks.entry(0);
     cleaner.kind = DragEntry::Kind::Drop;
     cleanerDust = content::child(cleaner.item, "dust");
@@ -83,7 +83,7 @@ void GamePlayScenceHotel::loadTasks() {
     cleaner.restoreAfter = kFlyHome;
     cleaner.picked = [this] {
         tasks.entry(0).item->setScale(1.f);
-        stepHints().carry(dustSpots[dustClean[0] ? 1 : 0]);
+        stepHints().carry(dustSpots[dust.settled(0) ? 1 : 0]);
     };
     cleaner.restored = [this] { tasks.entry(0).item->setScale(kCleanerRest); };
 
