@@ -10,12 +10,25 @@
 #include "engine/Node.hpp"
 #include "engine/Timeline.hpp"
 
+#include <vector>
+
 namespace {
 constexpr double kFlyHome = 0.3;
 constexpr double kBadgePops = 8.0 / 30;
 
 std::string numbered(const std::string& prefix, int i) { return prefix.empty() ? prefix : prefix + std::to_string(i); }
 } // namespace
+
+DragChain::DragChain(StoryScene* scene) { attach(scene); }
+
+DragChain::~DragChain() { attach(nullptr); }
+
+void DragChain::attach(StoryScene* scene) {
+    if (auto joined = joined_.lock()) std::erase(*joined, this);
+    joined_.reset();
+    scene_ = scene;
+    if (scene_) joined_ = scene_->join(*this);
+}
 
 std::size_t DragChain::checked(int i) const {
     HEARTMEND_CHECK(i >= 0 && i < count(),

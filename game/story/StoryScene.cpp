@@ -6,6 +6,7 @@
 #include "frame/exitMenu.hpp"
 #include "navigation/GamePlaySceneSelection.hpp"
 #include "navigation/LevelUp.hpp"
+#include "story/DragChain.hpp"
 #include "scenes/StoryScenes.hpp"
 #include "story/Steps.hpp"
 
@@ -227,6 +228,37 @@ void StoryScene::run(CueTable table, Hold hold) {
         }
     }
     runTimed(this, steps);
+}
+
+StoryScene::ChainList StoryScene::join(DragChain& chain) {
+    chains_->push_back(&chain);
+    return chains_;
+}
+
+bool StoryScene::touchChains(engine::Vec2 p) {
+    // A copy: a touch may start what makes or ends a chain.
+    const std::vector<DragChain*> chains = *chains_;
+    for (DragChain* c : chains) {
+        if (c->touch(p) == DragChain::Touched::Picked) return true;
+    }
+    return false;
+}
+
+bool StoryScene::touchChains(engine::Vec2 p, std::initializer_list<DragChain*> chains) {
+    for (DragChain* c : chains) {
+        if (c->touch(p) == DragChain::Touched::Picked) return true;
+    }
+    return false;
+}
+
+void StoryScene::dragChains(engine::Vec2 p) {
+    const std::vector<DragChain*> chains = *chains_;
+    for (DragChain* c : chains) c->move(p);
+}
+
+void StoryScene::releaseChains() {
+    const std::vector<DragChain*> chains = *chains_;
+    for (DragChain* c : chains) c->release();
 }
 
 void StoryScene::pollUnlocks() {

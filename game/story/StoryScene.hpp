@@ -5,7 +5,9 @@
 #include "story/Cues.hpp"
 #include "story/StepHints.hpp"
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -19,6 +21,7 @@ class Touch;
 struct Acceleration;
 } // namespace engine
 
+class DragChain;
 class exitMenu;
 
 // One claim on a story scene's busy state: new touches are refused while any claim is held.
@@ -83,6 +86,10 @@ public:
     void run(CueTable table, Hold hold = Hold::Free);
     // The finished-step burst.
     void burst();
+    // A chain made with the scene, or attached to it, joins it: by default the scene's touches
+    // go to its chains in the order they joined. The list is shared so a chain may outlive it.
+    using ChainList = std::shared_ptr<std::vector<DragChain*>>;
+    ChainList join(DragChain& chain);
     // What shows the player the step the scene waits for.
     StepHints& stepHints() { return hints_; }
     const StepHints& stepHints() const { return hints_; }
@@ -96,10 +103,17 @@ protected:
     // The button row, the bursts and the hidden frame: the last step of construction.
     void LoadButton();
 
-    // The scene's own part of each touch; p is in the layer's space.
-    virtual void touchScene(engine::Vec2 p) = 0;
-    virtual void dragScene(engine::Vec2 p) = 0;
-    virtual void releaseScene() = 0;
+    // The scene's own part of each touch; p is in the layer's space. By default the scene's chains.
+    virtual void touchScene(engine::Vec2 p) { touchChains(p); }
+    virtual void dragScene(engine::Vec2 p) { dragChains(p); }
+    virtual void releaseScene() { releaseChains(); }
+    // A new touch offered to the chains in order until one picks an item up (a tapped task
+    // button does not end the walk). True when one did. By default every chain of the scene.
+    bool touchChains(engine::Vec2 p);
+    static bool touchChains(engine::Vec2 p, std::initializer_list<DragChain*> chains);
+    // The item in hand follows the finger; at the release it flies home.
+    void dragChains(engine::Vec2 p);
+    void releaseChains();
     // The next button was touched: by default the next scene of the scene table, or the
     // rewarded-video request while that scene is locked.
     virtual void onNext();
@@ -135,4 +149,5 @@ private:
     StorySetup setup_;
     StepHints hints_;
     std::shared_ptr<int> holds_ = std::make_shared<int>(0);
+    ChainList chains_ = std::make_shared<std::vector<DragChain*>>();
 };

@@ -271,28 +271,9 @@ void GamePlayScenceClassRoom::wrapGift() {
         Hold::Busy);
 }
 
+// The chains in their order, with the colour grid between the heart's tools and the card.
 void GamePlayScenceClassRoom::touchScene(engine::Vec2 p) {
-    tasks.touch(p); // a task button does not end the walk
-    if (books.touch(p) == DragChain::Touched::Picked) return;
-    if (keyAndLock.touch(p) == DragChain::Touched::Picked) return;
-    if (heartTools.touch(p) == DragChain::Touched::Picked) return;
+    if (touchChains(p, {&tasks, &books, &keyAndLock, &heartTools})) return;
     touchGrid(p);
-    if (card.touch(p) == DragChain::Touched::Picked) return;
-    gift.touch(p);
-}
-
-void GamePlayScenceClassRoom::dragScene(engine::Vec2 p) {
-    books.move(p);
-    keyAndLock.move(p);
-    heartTools.move(p);
-    card.move(p);
-    gift.move(p);
-}
-
-void GamePlayScenceClassRoom::releaseScene() {
-    books.release();
-    keyAndLock.release();
-    heartTools.release();
-    card.release();
-    gift.release();
+    touchChains(p, {&card, &gift});
 }

@@ -27,7 +27,6 @@ public:
     static constexpr float kPolisherRest = 0.53f;
 
     static engine::Scene* createScene();
-    static GamePlayScenceHotel* create(engine::PhysicsWorld* world);
     bool init(engine::PhysicsWorld* world);
     using StoryScene::init;
     void onEnterTransitionDidFinish() override;

@@ -43,9 +43,7 @@ void GamePlayScenceHotel::dragScene(engine::Vec2 p) {
 }
 
 void GamePlayScenceHotel::releaseScene() {
-    tasks.release();
-    guitar.release();
-    ring.release();
+    releaseChains();
     // After the release, whose own held return keeps the scene busy a little longer.
     polishing.release();
 }

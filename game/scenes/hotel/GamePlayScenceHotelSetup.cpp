@@ -2,9 +2,9 @@
 
 #include "frame/Content.hpp"
 #include "scenes/StoryScenes.hpp"
+#include "story/SceneFactory.hpp"
 
 #include "engine/ParticleSystem.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
@@ -35,15 +35,7 @@ constexpr double kFlyHome = 0.3;
 
 GamePlayScenceHotel::GamePlayScenceHotel() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceHotel::createScene() {
-    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceHotel");
-    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
-
-GamePlayScenceHotel* GamePlayScenceHotel::create(engine::PhysicsWorld* world) {
-    return engine::makeNode<GamePlayScenceHotel>(world);
-}
+engine::Scene* GamePlayScenceHotel::createScene() { return makeStoryScene<GamePlayScenceHotel>("GamePlayScenceHotel"); }
 
 bool GamePlayScenceHotel::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;

@@ -32,7 +32,6 @@ public:
     enum Tool { kBrush, kLipstick, kDye };
 
     static engine::Scene* createScene();
-    static GamePlayScenceMakeUp* create(engine::PhysicsWorld* world);
     bool init(engine::PhysicsWorld* world);
     using StoryScene::init;
     void onEnterTransitionDidFinish() override;
@@ -52,8 +51,6 @@ public:
 
 protected:
     void touchScene(engine::Vec2 p) override;
-    void dragScene(engine::Vec2 p) override { tools.move(p); }
-    void releaseScene() override { tools.release(); }
 
 private:
     // A sprite child of the content, or a stand-in when the file lacks it.

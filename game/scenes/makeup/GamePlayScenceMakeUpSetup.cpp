@@ -2,10 +2,10 @@
 
 #include "frame/Content.hpp"
 #include "scenes/StoryScenes.hpp"
+#include "story/SceneFactory.hpp"
 #include "story/Wander.hpp"
 
 #include "engine/ParticleSystem.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
@@ -50,15 +50,7 @@ const Wander kWanderA{{1004, 231}, {{{649, 539}, {378, 218}, {47, 479}, {-64, 35
 
 GamePlayScenceMakeUp::GamePlayScenceMakeUp() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceMakeUp::createScene() {
-    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceMakeUp");
-    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
-
-GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(engine::PhysicsWorld* world) {
-    return engine::makeNode<GamePlayScenceMakeUp>(world);
-}
+engine::Scene* GamePlayScenceMakeUp::createScene() { return makeStoryScene<GamePlayScenceMakeUp>("GamePlayScenceMakeUp"); }
 
 bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;

@@ -4,6 +4,8 @@
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
 
+#include <memory>
+
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
@@ -323,6 +325,56 @@ TEST_F(DragChainTest, SpritesAreLookedUpWithStandIns) {
     engine::Sprite* standIn = content::sprite(room, "plainNode");
     ASSERT_NE(standIn, nullptr);
     EXPECT_NE(static_cast<engine::Node*>(standIn), plain) << "a node of another kind gets a sprite in its place";
+}
+
+// A scene that leaves its touches to its chains, as the story scenes do by default.
+class RoutedScene : public storytest::KitScene {
+protected:
+    void touchScene(engine::Vec2 p) override { StoryScene::touchScene(p); }
+    void dragScene(engine::Vec2 p) override { StoryScene::dragScene(p); }
+    void releaseScene() override { StoryScene::releaseScene(); }
+};
+
+class ChainRoutingTest : public storytest::StoryTest {};
+
+// Chains made with a scene answer its touches in the order they were made: a tap does not end
+// the walk, a pick does; moves and the release reach the one in hand; a chain that goes leaves.
+TEST_F(ChainRoutingTest, ASceneOffersItsTouchesToItsChainsInOrder) {
+    auto* scene = storytest::runStoryLayer<RoutedScene>();
+    ASSERT_NE(scene, nullptr);
+    frame();
+    engine::Node* room = scene->room();
+    auto entry = [&](const char* item, DragEntry::Kind kind) {
+        DragEntry e;
+        e.item = content::child(room, item);
+        e.target = content::child(room, "btn4");
+        e.kind = kind;
+        return e;
+    };
+    DragChain taps(scene);
+    taps.add(entry("btn0", DragEntry::Kind::Tap));
+    auto first = std::make_unique<DragChain>(scene);
+    first->add(entry("btn0", DragEntry::Kind::Drop));
+    DragChain second(scene);
+    second.add(entry("btn0", DragEntry::Kind::Drop));
+    taps.hint(0);
+    first->hint(0);
+    second.hint(0);
+    const engine::Vec2 at = centreOf(content::child(room, "btn0"));
+    down(at);
+    EXPECT_TRUE(taps.entry(0).taken) << "the tap ran";
+    EXPECT_EQ(first->dragged(), 0) << "and the walk went on to the first pick";
+    EXPECT_EQ(second.dragged(), -1) << "which ended it";
+    move(at + engine::Vec2{5, 5});
+    EXPECT_NE(first->entry(0).item->position().x, first->entry(0).home.x) << "the item in hand follows";
+    up(at);
+    EXPECT_EQ(first->dragged(), -1) << "released";
+    waitSeconds(0.6);
+
+    first.reset();
+    down(at);
+    EXPECT_EQ(second.dragged(), 0) << "a chain that went no longer answers";
+    up(at);
 }
 
 } // namespace
