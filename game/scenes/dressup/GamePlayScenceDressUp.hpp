@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/photo/PhotoPopup.hpp"
+#include "story/PhotoPopup.hpp"
 #include "story/CategoryGrid.hpp"
 #include "story/ItemFlight.hpp"
 #include "story/StoryScene.hpp"
