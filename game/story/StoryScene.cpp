@@ -7,7 +7,7 @@
 #include "navigation/GamePlaySceneSelection.hpp"
 #include "navigation/LevelUp.hpp"
 #include "story/DragChain.hpp"
-#include "scenes/StoryScenes.hpp"
+#include "story/StoryScenes.hpp"
 #include "story/Steps.hpp"
 
 #include "engine/Check.hpp"

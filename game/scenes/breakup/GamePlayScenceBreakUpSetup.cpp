@@ -1,8 +1,8 @@
 #include "scenes/breakup/GamePlayScenceBreakUp.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
 #include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Timeline.hpp"
 

@@ -1,9 +1,9 @@
 #include "scenes/classroom/GamePlayScenceClassRoom.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
-#include "story/SceneFactory.hpp"
 #include "story/Dialogue.hpp"
+#include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Timeline.hpp"

@@ -1,9 +1,9 @@
 #include "scenes/dressup/GamePlayScenceDressUp.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
-#include "story/SceneFactory.hpp"
 #include "story/Panel.hpp"
+#include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 #include "story/Wander.hpp"
 
 #include "engine/Action.hpp"

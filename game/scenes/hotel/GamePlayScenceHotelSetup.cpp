@@ -1,8 +1,8 @@
 #include "scenes/hotel/GamePlayScenceHotel.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
 #include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"

@@ -1,8 +1,8 @@
 #include "scenes/makeup/GamePlayScenceMakeUp.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
 #include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 #include "story/Wander.hpp"
 
 #include "engine/ParticleSystem.hpp"
