@@ -3,8 +3,12 @@
 // the script its test plays, without the screenshots.
 //   headless: game time over wall time (target at least 1,000x) and peak RSS (at most 25 MB);
 //   window (needs a display): the longest frame of any screen switch, from the frame that
-//     switched to the end of the fade (at most 33 ms), and peak RSS (at most 110 MB).
+//     switched to the end of the fade (at most 33 ms), the longest frame of all (at most
+//     33 ms, the photo's included), and peak RSS (at most 110 MB).
 // Each figure comes from the game's own --stats trace events and from the child's rusage.
+// Memory is also sampled from outside every 10 ms: each screen's peak and its resting memory
+// (the last sample before the switch away from it), so that what a chapter leaves behind shows
+// as the selection board's resting memory growing from one visit to the next.
 //
 //   story_bench [--rounds N] [--headless-only] [--script FILE]
 // FILE is any play-through script of the runner (the breakup's by default);
@@ -19,11 +23,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,8 +54,93 @@ struct Run {
         double switchMs = 0;
         double worstMs = 0;
         int drawCalls = 0;
+        double decodedMb = 0;
+        double textureMb = 0; // held in textures when it ended
+        long restingKb = 0; // sampled last before the switch away from it
+        long peakKb = 0;    // the most sampled while it ran
     };
     std::vector<Screen> screens;
+};
+
+// The child's resident set now, 0 once it is gone.
+long residentKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Follows the trace as the child writes it (a line at a time) and the child's memory beside
+// it: a `scene` event starts the next screen, the sample before it is the last one's rest.
+class Sampler {
+public:
+    Sampler(const std::filesystem::path& trace, pid_t pid) : trace_(trace), pid_(pid) {}
+
+    void poll(Run& run) {
+        readLines(run);
+        if (ended_) return; // what the exit frees is no screen's rest
+        if (const long kb = residentKb(pid_); kb > 0) {
+            last_ = kb;
+            recent_.push_back({Clock::now(), kb});
+            while (recent_.size() > 200) recent_.pop_front();
+            if (!run.screens.empty()) run.screens.back().peakKb = std::max(run.screens.back().peakKb, kb);
+        }
+    }
+    void finish(Run& run) {
+        readLines(run);
+        // The script's end tears the game down with no event: the last screen's rest is what
+        // it held a little before the end, not what the teardown left.
+        if (!ended_ && !run.screens.empty()) {
+            long kb = last_;
+            for (const auto& [at, sampled] : recent_)
+                if (Clock::now() - at > std::chrono::milliseconds(400)) kb = sampled;
+            run.screens.back().restingKb = kb;
+        }
+    }
+
+private:
+    void readLines(Run& run) {
+        std::ifstream in(trace_, std::ios::binary);
+        if (!in) return;
+        in.seekg(std::streamoff(offset_));
+        std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t end = chunk.rfind('\n');
+        if (end == std::string::npos) return;
+        offset_ += end + 1;
+        std::istringstream lines(chunk.substr(0, end + 1));
+        for (std::string line; std::getline(lines, line);) take(run, line);
+    }
+    void take(Run& run, const std::string& line) {
+        json_t* e = json_loads(line.c_str(), 0, nullptr);
+        if (!e) return;
+        run.gameSeconds = std::max(run.gameSeconds, json_number_value(json_object_get(e, "t")));
+        const char* ev = json_string_value(json_object_get(e, "ev"));
+        if (ev && !std::strcmp(ev, "exit") && !run.screens.empty()) {
+            run.screens.back().restingKb = last_;
+            ended_ = true;
+        } else if (ev && !std::strcmp(ev, "scene")) {
+            if (!run.screens.empty()) run.screens.back().restingKb = last_;
+            const char* name = json_string_value(json_object_get(e, "name"));
+            run.screens.push_back({name ? name : "?"});
+            run.screens.back().peakKb = last_;
+        } else if (ev && !std::strcmp(ev, "stats") && stats_ < run.screens.size()) {
+            Run::Screen& s = run.screens[stats_++];
+            s.switchMs = json_number_value(json_object_get(e, "switch_ms"));
+            s.worstMs = json_number_value(json_object_get(e, "worst_ms"));
+            s.drawCalls = int(json_integer_value(json_object_get(e, "draw_calls")));
+            s.decodedMb = double(json_integer_value(json_object_get(e, "decoded_bytes"))) / (1024.0 * 1024.0);
+            s.textureMb = double(json_integer_value(json_object_get(e, "texture_bytes"))) / (1024.0 * 1024.0);
+        }
+        json_decref(e);
+    }
+
+    std::filesystem::path trace_;
+    pid_t pid_;
+    std::size_t offset_ = 0;
+    std::size_t stats_ = 0; // stats events come in the order of the screens
+    long last_ = 0;
+    bool ended_ = false;
+    std::deque<std::pair<Clock::time_point, long>> recent_; // the last two seconds' samples
 };
 
 std::string readFile(const fs::path& path) {
@@ -88,6 +180,8 @@ Run play(const fs::path& dir, bool window) {
     if (!window) args.push_back("--headless");
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");
+    // The sampler follows this run's trace from its first line, not an earlier run's.
+    fs::remove(trace);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -103,23 +197,19 @@ Run play(const fs::path& dir, bool window) {
     if (!started) return run;
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    Sampler sampler(trace, pid);
+    // Headless runs are over in a fraction of a second: sampling them would only slow them.
+    while (window) {
+        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid || done < 0) break;
+        sampler.poll(run);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!window) wait4(pid, &status, 0, &usage);
     run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     run.peakKb = usage.ru_maxrss;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::istringstream lines(readFile(trace));
-    for (std::string line; std::getline(lines, line);) {
-        json_t* e = json_loads(line.c_str(), 0, nullptr);
-        if (!e) continue;
-        run.gameSeconds = std::max(run.gameSeconds, json_number_value(json_object_get(e, "t")));
-        const char* ev = json_string_value(json_object_get(e, "ev"));
-        if (ev && !std::strcmp(ev, "stats"))
-            run.screens.push_back({json_string_value(json_object_get(e, "screen")),
-                                   json_number_value(json_object_get(e, "switch_ms")),
-                                   json_number_value(json_object_get(e, "worst_ms")),
-                                   int(json_integer_value(json_object_get(e, "draw_calls")))});
-        json_decref(e);
-    }
+    sampler.finish(run);
     return run;
 }
 
@@ -184,15 +274,32 @@ int main(int argc, char** argv) {
             const char* driver = std::getenv("SDL_RENDER_DRIVER");
             std::printf("window: %.1f s of game in %.1f s, drawn by %s\n", run.gameSeconds, run.wallSeconds,
                         driver && *driver ? driver : "the first renderer SDL offers (GL where there is one)");
-            std::printf("%-26s %12s %12s %11s\n", "screen", "switch ms", "worst ms", "draw calls");
-            double longest = 0;
+            std::printf("%-26s %10s %9s %6s %11s %11s %11s %9s\n", "screen", "switch ms", "worst ms", "calls",
+                        "decoded MB", "texture MB", "resting MB", "peak MB");
+            double longest = 0, worst = 0, decoded = 0;
             int mostCalls = 0;
+            long firstBoard = 0, lastBoard = 0;
             for (const auto& s : run.screens) {
-                std::printf("%-26s %12.2f %12.2f %11d\n", s.name.c_str(), s.switchMs, s.worstMs, s.drawCalls);
+                std::printf("%-26s %10.2f %9.2f %6d %11.2f %11.2f %11.1f %9.1f\n", s.name.c_str(), s.switchMs,
+                            s.worstMs, s.drawCalls, s.decodedMb, s.textureMb, double(s.restingKb) / 1024.0,
+                            double(s.peakKb) / 1024.0);
                 longest = std::max(longest, s.switchMs);
+                worst = std::max(worst, s.worstMs);
+                decoded = std::max(decoded, s.decodedMb);
                 mostCalls = std::max(mostCalls, s.drawCalls);
+                if (s.name == "GamePlaySceneSelection") {
+                    if (!firstBoard) firstBoard = s.restingKb;
+                    lastBoard = s.restingKb;
+                }
             }
             std::printf("window: longest switch frame %.2f ms (target <= 33 ms)\n", longest);
+            std::printf("window: longest frame %.2f ms (target <= 33 ms)\n", worst);
+            std::printf("window: most decoded on one screen %.2f MB\n", decoded);
+            if (firstBoard)
+                std::printf("window: resting on the selection board %.1f MB first, %.1f MB last: %+.1f MB (target <= "
+                            "15 MB)\n",
+                            double(firstBoard) / 1024.0, double(lastBoard) / 1024.0,
+                            double(lastBoard - firstBoard) / 1024.0);
             std::printf("window: at most %d draw calls in a frame (target <= 12)\n", mostCalls);
             std::printf("window: peak RSS %.1f MB (target <= 110 MB)\n", double(run.peakKb) / 1024.0);
         }

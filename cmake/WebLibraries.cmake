@@ -24,10 +24,10 @@ heartmend_web_library(PkgConfig::XML pugixml)
 heartmend_web_library(PkgConfig::PNG png z)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-# The page around the game: heartmend.js, .wasm and .data (the assets) beside our own
-# index.html, in one folder that any static web host can serve.
+# The game's code, heartmend.js and .wasm, beside our own index.html and page.js in build/web/out;
+# tools/website packs the content and makes the site of them (scripts/web-build.sh).
 function(heartmend_web_page target)
-  set(page "${CMAKE_BINARY_DIR}/page")
+  set(page "${CMAKE_BINARY_DIR}/out")
   # A response file: CMake would double the dollar signs of these names on the command line.
   # SDL built from source needs both, or the canvas stays black.
   file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp"
@@ -36,9 +36,8 @@ function(heartmend_web_page target)
     "@${CMAKE_BINARY_DIR}/web-link.rsp"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXIT_RUNTIME=0
-    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"callMain\",\"addRunDependency\",\"removeRunDependency\"]"
-    -sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\"]
-    --preload-file "${CMAKE_SOURCE_DIR}/assets@/assets" --exclude-file "*.gitkeep")
+    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"callMain\",\"ccall\",\"addRunDependency\",\"removeRunDependency\",\"FS_createPath\",\"FS_createDataFile\",\"FS_createPreloadedFile\"]"
+    -sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\"])
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${page}")
   set(files index.html page.js)
   set(copies)

@@ -11,8 +11,9 @@ build=(cmake make g++ pkg-config dpkg-dev libsdl2-dev libsdl2-image-dev libsdl2-
 test=(clang clang-tidy clang-format flake8 libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev xvfb xauth)
 # The browser build (scripts/web-deps.sh builds its libraries from these sources' packages).
 web=(emscripten node-acorn dpkg-dev tcl make cmake python3)
-browser=(chromium python3-websocket)
-tools=(python3 librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame imagemagick fonts-dejavu-core fonts-dejavu-extra)
+browser=(chromium python3-websocket brotli)
+tools=(python3 librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame imagemagick fonts-dejavu-core fonts-dejavu-extra
+       pngquant)
 
 want=()
 for group in "$@"; do

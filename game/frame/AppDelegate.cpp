@@ -2,9 +2,11 @@
 
 #include "frame/DesktopHost.hpp"
 
+#include "frame/Music.hpp"
 #include "frame/NDKHelper.hpp"
 #include "frame/Policy.hpp"
 #include "frame/SettingsKeys.hpp"
+#include "frame/WebHost.hpp"
 
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
@@ -31,8 +33,9 @@ bool AppDelegate::applicationStart() {
     director.view()->setDesignResolution(kDesignSize, engine::ResolutionPolicy::ExactFit);
     addSearchPaths();
     InstallBridge();
-    // In the window nobody else answers the game's messages.
-    if (engine::hasWindow() && !engine::host::inJvm() && !DesktopHost::instance()) DesktopHost::install();
+    // In the window nobody else answers the game's messages; in a browser page the page does.
+    if (engine::hasWindow() && !engine::host::inJvm() && !DesktopHost::instance() && !WebHost::install())
+        DesktopHost::install();
 
     auto& settings = engine::Settings::instance();
     settings.setBool(keys::justOnce, true);
@@ -53,6 +56,13 @@ void AppDelegate::addSearchPaths() {
     for (const char* path : kSearchPaths) engine::Files::instance().addSearchPath(path);
 }
 
-void AppDelegate::enterBackground() { engine::Director::instance().stopAnimation(); }
+// A phone's game goes quiet in the background: music waits where it was, effects stop.
+void AppDelegate::enterBackground() {
+    engine::Director::instance().stopAnimation();
+    Music::enterBackground();
+}
 
-void AppDelegate::enterForeground() { engine::Director::instance().startAnimation(); }
+void AppDelegate::enterForeground() {
+    Music::enterForeground();
+    engine::Director::instance().startAnimation();
+}

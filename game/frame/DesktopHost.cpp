@@ -131,13 +131,17 @@ void DesktopHost::receive(const std::string& text) {
     std::optional<bridge::Incoming> message = bridge::decode(text);
     const std::string name = message ? message->method() : std::string();
     if (name == "loadAdMobBanner") {
-        auto& director = engine::Director::instance();
-        float deviceHeight = director.view() ? director.view()->frameSize().height : 640.f;
-        bannerHeight_ = int(std::lround(deviceHeight * kBannerShare));
+        bannerHeight_ = bannerHeightNow();
         bannerLoaded_ = true;
         answer("returnFromBanner", std::to_string(bannerHeight_));
     } else if (name == "showAd") {
         showBanner(bannerLoaded_);
+        // A turned window has a banner of another height, as a phone's: the game hears of it and
+        // squeezes its next screen for it.
+        if (bannerLoaded_ && bannerHeightNow() != bannerHeight_) {
+            bannerHeight_ = bannerHeightNow();
+            answer("returnFromBanner", std::to_string(bannerHeight_));
+        }
     } else if (name == "hideAd") {
         showBanner(false);
     } else if (name == "loadAdMobInterstitial" || name == "requestAdMobInterstitial") {
@@ -164,6 +168,12 @@ void DesktopHost::savePhoto() {
         showToast("host/notSaved.png", kToastHighY);
     }
     answer("returnFromSavePhoto", lastPhoto_.empty() ? "failed" : "saved");
+}
+
+int DesktopHost::bannerHeightNow() {
+    auto& director = engine::Director::instance();
+    const float deviceHeight = director.view() ? director.view()->frameSize().height : 640.f;
+    return int(std::lround(deviceHeight * kBannerShare));
 }
 
 void DesktopHost::showToast(const char* picture, float y) {

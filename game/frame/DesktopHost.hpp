@@ -38,6 +38,8 @@ private:
     void build();
     void answer(const std::string& name, const std::string& bundleId);
     void showBanner(bool show);
+    // A tenth of the window's height now, in device pixels.
+    static int bannerHeightNow();
     void showInterstitial();
     void playVideo(int code);
     void closeFullScreen(bool watched);

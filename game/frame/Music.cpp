@@ -23,6 +23,10 @@ void Music::playEffect(const std::string& file, bool loop) { engine::audio::play
 
 void Music::stopAllEffect() { engine::audio::stopAllEffects(); }
 
+void Music::enterBackground() { engine::audio::pauseForBackground(); }
+
+void Music::enterForeground() { engine::audio::resumeFromBackground(); }
+
 void Music::playbackGroundMusic(const std::string& file) {
     if (soundOn) engine::audio::playBackgroundMusic(file, true);
 }

@@ -27,6 +27,10 @@ public:
     void showSoundBtn();
     void hideSoundBtn();
 
+    // The application leaves / comes back: effects stop and the music holds, then goes on.
+    static void enterBackground();
+    static void enterForeground();
+
     bool isSoundOn() const { return soundOn; }
     engine::MenuItemImage* soundButton() const { return soundItem; }
     engine::Menu* soundButtonMenu() const { return soundMenu; }

@@ -1,5 +1,7 @@
 #include "story/StoryScenes.hpp"
 
+#include "frame/ChapterData.hpp"
+
 #include <map>
 
 namespace story {
@@ -25,7 +27,8 @@ bool hasScene(int number) { return info(number) != nullptr; }
 
 engine::Scene* createScene(int number) {
     const SceneInfo* s = info(number);
-    return s ? s->create() : nullptr;
+    // In a browser page the chapter's pictures may still be on their way.
+    return s ? chapterData::sceneWhenReady(number, s->create) : nullptr;
 }
 
 } // namespace story

@@ -53,14 +53,20 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+// Why the browser build is not checked here, or empty when it is.
+std::string skipReason() {
+    if (const char* web = std::getenv("HEARTMEND_WEB"); web && std::string(web) == "0")
+        return "HEARTMEND_WEB=0: the browser build is left out";
+    if (!haveChromium()) return "no Chromium on this machine: the browser build is not checked";
+    if (!fs::exists(fs::path(pageDir()) / "index.html"))
+        return "no browser build in " + pageDir() + ": scripts/web-build.sh makes it";
+    return {};
+}
+
 class WebPage : public ::testing::TestWithParam<PageRun> {};
 
 TEST_P(WebPage, PlaysTheScriptAsTheNativeBuildDoes) {
-    if (const char* web = std::getenv("HEARTMEND_WEB"); web && std::string(web) == "0")
-        GTEST_SKIP() << "HEARTMEND_WEB=0: the browser build is left out";
-    if (!haveChromium()) GTEST_SKIP() << "no Chromium on this machine: the browser build is not checked";
-    if (!fs::exists(fs::path(pageDir()) / "heartmend.wasm"))
-        GTEST_SKIP() << "no browser build in " << pageDir() << ": scripts/web-build.sh makes it";
+    if (const std::string why = skipReason(); !why.empty()) GTEST_SKIP() << why;
     const PageRun& run = GetParam();
     enginetest::TempDir dir;
     const std::string script = enginetest::readFile(run.script.string());
@@ -111,5 +117,28 @@ TEST_P(WebPage, PlaysTheScriptAsTheNativeBuildDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WebPage, ::testing::ValuesIn(kRuns),
                          [](const ::testing::TestParamInfo<PageRun>& page) { return page.param.name; });
+
+// A phone player's page, in Chromium with its default autoplay policy and touch: one tap and
+// every AudioContext runs, a hidden tab is silent and still, upright shows the turn screen with
+// the game paused, the canvas has the screen's own pixels at a ratio of 3, a second tab waits
+// without starting, and a reload with the server stopped still reaches the first frame.
+TEST(WebPhone, SoundTurnPixelsOneTabAndOffline) {
+    if (const std::string why = skipReason(); !why.empty()) GTEST_SKIP() << why;
+    enginetest::TempDir dir;
+    const fs::path out = fs::path(dir.path()) / "phone";
+    const int status = enginetest::runProgram(
+        {(kRoot / "tools" / "webpage").string(), "phone", "--page", pageDir(), out.string()}, dir.file("webpage.txt"));
+    EXPECT_EQ(status, 0) << enginetest::readFile(dir.file("webpage.txt"));
+}
+
+// The privacy panel's link opens "privacy.html" of the site: the site carries the page the content
+// made, and keeps it for offline play.
+TEST(WebSite, CarriesThePrivacyPolicyTheGameOpens) {
+    const fs::path page = pageDir();
+    if (!fs::exists(page / "index.html")) GTEST_SKIP() << "no browser build in " << page;
+    EXPECT_EQ(enginetest::readFile((page / "privacy.html").string()),
+              enginetest::readFile((kRoot / "assets" / "misc" / "privacy.html").string()));
+    EXPECT_NE(enginetest::readFile((page / "sw.js").string()).find("\"privacy.html\""), std::string::npos);
+}
 
 } // namespace

@@ -89,6 +89,35 @@ def package_versions(packages):
     return out
 
 
+# Flat vector art needs no 32 bits a pixel: a palette of at most 256 colours (with alpha) keeps
+# it to the eye at a third of the size, in the repository, the download and the game's memory.
+# Fixed settings and no dithering, so the same picture always gives the same bytes.
+QUANTISE = ["pngquant", "--quality=80-98", "--speed=1", "--nofs", "--strip", "--force"]
+# pngquant's answer when no palette reaches the quality: the picture stays as it was drawn.
+QUALITY_NOT_MET = 99
+
+
+def quantise(full):
+    """Replaces the PNG `full` by its palette version when that is good enough and smaller."""
+    out = full + ".quantised"
+    with tempfile.TemporaryDirectory(prefix="heartmend-tool-") as home:
+        done = subprocess.run(QUANTISE + ["--output", out, "--", full], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=_sealed_env(home), stdin=subprocess.DEVNULL)
+    if done.returncode == QUALITY_NOT_MET:
+        return
+    if done.returncode != 0:
+        raise BuildError("pngquant failed on %s:\n%s" % (full, done.stderr.decode(errors="replace")))
+    if os.path.getsize(out) < os.path.getsize(full):
+        os.replace(out, full)
+    else:
+        os.remove(out)
+
+
+def rasterise(cmd, full):
+    run(cmd)
+    quantise(full)
+
+
 class Build:
     def __init__(self, root, jobs=None):
         self.root = os.path.abspath(root)
@@ -132,12 +161,12 @@ class Build:
         """Rasterises `svg` (a look.Svg) to the PNG `rel` (RGBA, the Svg's pixel size)."""
         full = self._claim(rel, "picture")
         self.pictures[rel] = (svg.width, svg.height)
-        self.tools[rel] = ("rsvg-convert", "fonts")
+        self.tools[rel] = ("rsvg-convert", "pngquant", "fonts")
         source = os.path.join(self.work, rel.replace("/", "__") + ".svg")
         self._write(source, svg.render())
         self.pending.append(self.pool.submit(
-            run, ["rsvg-convert", "--format=png", "-w", str(svg.width), "-h", str(svg.height),
-                  "-o", full, source]))
+            rasterise, ["rsvg-convert", "--format=png", "-w", str(svg.width), "-h", str(svg.height),
+                        "-o", full, source], full))
         return rel
 
     def scene(self, rel, document):

@@ -17,5 +17,12 @@ void stopBackgroundMusic();
 void setBackgroundMusicVolume(float volume);
 float backgroundMusicVolume();
 
+// The application in the background, as a phone does it: every effect stops and the music
+// holds its place; back in the foreground the music goes on where it was. Nothing the game
+// asks for meanwhile is lost: music started in the background starts paused.
+void pauseForBackground();
+void resumeFromBackground();
+bool pausedForBackground();
+
 } // namespace audio
 } // namespace engine

@@ -132,6 +132,7 @@ private:
     double time_ = 0.0;
     std::uint64_t frames_ = 0;
     std::uint64_t switches_ = 0;
+    std::uint64_t switchFrame_ = 0; // the frame of the latest switch: the new screen was built in it
     bool animating_ = true;
     bool stats_ = false;
     bool ended_ = false;

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::render {
@@ -59,6 +60,9 @@ public:
     bool isOpaque() const { return opaque_; }
     // Hands the picture to the worker that decodes ahead of the first draw (once).
     void decodeAhead() const;
+    // Its pixels, already at hand (a capture just read back; taken over): drawn from these
+    // rather than from the file.
+    void takePixels(SDL_Surface* pixels) const;
     // Where the picture was read from, so it can be made again for another renderer.
     void setSourcePath(std::string path) { path_ = std::move(path); }
     int width() const { return width_; }
@@ -91,6 +95,11 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 class TextureCache {
 public:
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
     // Resolves the name through the search paths and reads the picture's size from its
     // header; null (and one error line) when it can't. The pixels wait for the first draw.
     TexturePtr load(const std::string& file);
@@ -103,8 +112,8 @@ public:
     // two screens share stay decoded.
     void releaseForNewScreen();
     // Drops what only the cache holds, when releaseForNewScreen() asked for it (the director
-    // calls this when no switch is under way).
-    void sweepIfAsked();
+    // calls this when no switch is under way); true when it did.
+    bool sweepIfAsked();
     // Asks the decoding worker for every picture in use that is not decoded yet, those the
     // trees under `shown` draw first and in the order they draw them (so each atlas page holds
     // pictures drawn one after the other), and makes textures of what it has finished, for
@@ -114,14 +123,21 @@ public:
     // drawn with them, they join their draw calls.
     void decodeAhead(double budgetMs, std::initializer_list<Node*> shown = {}, bool earlierScreenDraws = false);
     std::size_t count() const { return textures_.size(); }
+    // The pixels of the picture just written to `path` (taken over): the next load of that
+    // file, by any name that resolves to it, draws from them instead of decoding the file.
+    // Held until then, or until the next screen or removeAllTextures().
+    void usePicture(const std::string& path, SDL_Surface* pixels);
 
 private:
+    void dropGivenPictures();
+
     std::unordered_map<std::string, TexturePtr> textures_;
     std::vector<TexturePtr> forgotten_; // still in use when removeAllTextures() forgot them
     std::unordered_set<std::string> missing_;  // not looked for again until the next screen
     std::unordered_set<std::string> reported_; // said once, until removeAllTextures()
     bool sweepAsked_ = false;
     std::vector<const Texture*> ahead_; // scratch for decodeAhead, kept to spare allocations
+    std::unordered_map<std::string, SDL_Surface*> given_; // usePicture()'s, by canonical path; owned
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ struct Front {
     std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudio>();
     float musicVolume = 1.f;
     unsigned lastId = 0;
+    bool background = false; // held by pauseForBackground
     std::unordered_set<std::string> missing; // reported once each
 };
 
@@ -41,10 +42,13 @@ void setBackend(std::unique_ptr<AudioBackend> backend) {
     f.backend.reset();
     f.backend = backend ? std::move(backend) : std::make_unique<SilentAudio>();
     f.backend->setMusicVolume(f.musicVolume);
+    if (f.background) f.backend->pauseMusic();
     f.missing.clear();
 }
 
 AudioBackend& backend() { return *front().backend; }
+
+void releaseUnused(std::uint64_t sinceFrame) { front().backend->releaseUnused(sinceFrame); }
 
 // The trace records what the game asked for, whichever backend plays it (or can't).
 unsigned playEffect(const std::string& file, bool loop, float /*pitch: always 1*/, float pan, float gain) {
@@ -53,6 +57,8 @@ unsigned playEffect(const std::string& file, bool loop, float /*pitch: always 1*
     if (path.empty()) return 0;
     if (!std::isfinite(pan)) pan = 0.f;
     if (!std::isfinite(gain)) gain = 1.f;
+    // Nobody hears an application in the background.
+    if (front().background) return 0;
     if (!front().backend->playEffect(path, loop, pan, gain)) return 0;
     return ++front().lastId;
 }
@@ -83,5 +89,22 @@ void setBackgroundMusicVolume(float volume) {
 }
 
 float backgroundMusicVolume() { return front().musicVolume; }
+
+void pauseForBackground() {
+    Front& f = front();
+    if (f.background) return;
+    f.background = true;
+    f.backend->stopAllEffects();
+    f.backend->pauseMusic();
+}
+
+void resumeFromBackground() {
+    Front& f = front();
+    if (!f.background) return;
+    f.background = false;
+    f.backend->resumeMusic();
+}
+
+bool pausedForBackground() { return front().background; }
 
 } // namespace engine::audio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,15 @@ public:
     virtual void stopMusic() = 0;
     // 0 to 1.
     virtual void setMusicVolume(float volume) = 0;
+    // Holds the music where it is / lets it go on; a new piece started while held starts held.
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    // Frees the decoded effects not playing and not started since frame `sinceFrame`.
+    virtual void releaseUnused(std::uint64_t /*sinceFrame*/) {}
 };
+
+// The installed backend's releaseUnused().
+void releaseUnused(std::uint64_t sinceFrame);
 
 // Installs the backend the front functions use; null goes back to the silent one. The old
 // backend is destroyed first, so its device is closed before a new one opens.

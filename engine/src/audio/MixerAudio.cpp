@@ -1,5 +1,6 @@
 #include "audio/MixerAudio.hpp"
 
+#include "engine/Director.hpp"
 #include "engine/Log.hpp"
 
 #include <SDL.h>
@@ -39,19 +40,40 @@ MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    for (auto& [path, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [path, sound] : chunks_)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
-    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    const std::uint64_t now = Director::instance().frameCount();
+    if (auto it = chunks_.find(path); it != chunks_.end()) {
+        it->second.lastStarted = now;
+        return it->second.chunk;
+    }
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
     if (!c) logError("can't read sound '%s': %s", path.c_str(), Mix_GetError());
-    chunks_.emplace(path, c);
+    chunks_.emplace(path, Sound{c, now});
     return c;
+}
+
+bool MixerAudio::isPlaying(const Mix_Chunk* c) const {
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == c) return true;
+    return false;
+}
+
+void MixerAudio::releaseUnused(std::uint64_t sinceFrame) {
+    // A decoded effect is many times its file (a second is 172 KiB): what an earlier screen
+    // played must not stay for the rest of the game.
+    std::erase_if(chunks_, [&](const auto& entry) {
+        const Sound& s = entry.second;
+        if (!s.chunk || s.lastStarted >= sinceFrame || isPlaying(s.chunk)) return false;
+        Mix_FreeChunk(s.chunk);
+        return true;
+    });
 }
 
 // Pitch is not supported by the mixer: effects always play at their own speed.
@@ -76,6 +98,7 @@ void MixerAudio::playMusic(const std::string& path, bool loop) {
         return;
     }
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) logError("can't play music '%s': %s", path.c_str(), Mix_GetError());
+    if (musicHeld_) Mix_PauseMusic();
 }
 
 void MixerAudio::stopMusic() {
@@ -86,5 +109,15 @@ void MixerAudio::stopMusic() {
 }
 
 void MixerAudio::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+
+void MixerAudio::pauseMusic() {
+    musicHeld_ = true;
+    Mix_PauseMusic();
+}
+
+void MixerAudio::resumeMusic() {
+    musicHeld_ = false;
+    Mix_ResumeMusic();
+}
 
 } // namespace engine::audio

@@ -2,6 +2,7 @@
 
 #include "audio/AudioBackend.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,14 +26,26 @@ public:
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void releaseUnused(std::uint64_t sinceFrame) override;
+    // Effects decoded and kept.
+    std::size_t heldSounds() const { return chunks_.size(); }
 
 private:
     MixerAudio() = default;
-    // Decoded once and kept; null for a file that can't be read (reported the first time).
+    // Decoded once and kept until releaseUnused(); null for a file that can't be read
+    // (reported the first time, and remembered).
     Mix_Chunk* chunk(const std::string& path);
+    bool isPlaying(const Mix_Chunk* chunk) const;
 
-    std::unordered_map<std::string, Mix_Chunk*> chunks_; // owned
+    struct Sound {
+        Mix_Chunk* chunk = nullptr; // owned
+        std::uint64_t lastStarted = 0; // the director's frame
+    };
+    std::unordered_map<std::string, Sound> chunks_;
     Mix_Music* music_ = nullptr;                         // owned
+    bool musicHeld_ = false;
 };
 
 } // namespace engine::audio

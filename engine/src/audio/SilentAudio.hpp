@@ -12,6 +12,8 @@ public:
     void playMusic(const std::string&, bool) override {}
     void stopMusic() override {}
     void setMusicVolume(float) override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
 };
 
 } // namespace engine::audio

@@ -3,6 +3,7 @@
 #include "content/ParticleParser.hpp"
 #include "content/ReportOnce.hpp"
 #include "content/SceneParser.hpp"
+#include "engine/Director.hpp"
 #include "engine/Files.hpp"
 
 namespace engine::content {
@@ -17,7 +18,7 @@ std::string missingFileKey(const char* kind, const std::string& file) {
 }
 
 template <class Def, class Parse>
-std::shared_ptr<const Def> ContentCache::load(std::unordered_map<std::string, std::shared_ptr<const Def>>& cache,
+std::shared_ptr<const Def> ContentCache::load(std::unordered_map<std::string, Entry<Def>>& cache,
                                               const std::string& file, const std::string& context, const char* kind,
                                               Parse parse) {
     const std::string path = file.empty() ? std::string() : Files::instance().fullPath(file);
@@ -27,7 +28,11 @@ std::shared_ptr<const Def> ContentCache::load(std::unordered_map<std::string, st
         ReportOnce::instance().report(key, lead + key);
         return nullptr;
     }
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    const std::uint64_t now = Director::instance().frameCount();
+    if (auto it = cache.find(path); it != cache.end()) {
+        it->second.lastAsked = now;
+        return it->second.def;
+    }
     std::shared_ptr<const Def> def;
     const std::string name = std::string(kind) + " '" + file + "'";
     if (auto text = Files::instance().readFile(path)) {
@@ -38,7 +43,7 @@ std::shared_ptr<const Def> ContentCache::load(std::unordered_map<std::string, st
         ReportOnce::instance().report(lead + "can't read " + name + " (" + path + ")");
     }
     // Broken files are remembered too, so they are not read and reported again.
-    cache.emplace(path, def);
+    cache.emplace(path, Entry<Def>{def, now});
     return def;
 }
 
@@ -73,6 +78,15 @@ std::shared_ptr<const ParticleDef> ContentCache::particles(const std::string& fi
 void ContentCache::clear() {
     scenes_.clear();
     particles_.clear();
+}
+
+void ContentCache::releaseUnused(std::uint64_t sinceFrame) {
+    const auto unused = [&](const auto& entry) {
+        const auto& e = entry.second;
+        return e.def && e.def.use_count() == 1 && e.lastAsked < sinceFrame;
+    };
+    std::erase_if(scenes_, unused);
+    std::erase_if(particles_, unused);
 }
 
 } // namespace engine::content

@@ -3,6 +3,7 @@
 #include "content/ParticleDef.hpp"
 #include "content/SceneDef.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,15 +21,24 @@ public:
     std::shared_ptr<const SceneDef> scene(const std::string& file, const std::string& context = {});
     std::shared_ptr<const ParticleDef> particles(const std::string& file, const std::string& context = {});
     void clear();
+    // Forgets the files nothing holds that were not asked for since the director's frame
+    // `sinceFrame` (an earlier screen's); they are read again when asked for. Broken files
+    // stay remembered, so they are still reported once.
+    void releaseUnused(std::uint64_t sinceFrame);
+    std::size_t count() const { return scenes_.size() + particles_.size(); }
 
 private:
+    template <class Def>
+    struct Entry {
+        std::shared_ptr<const Def> def;
+        std::uint64_t lastAsked = 0; // the director's frame
+    };
     template <class Def, class Parse>
-    std::shared_ptr<const Def> load(std::unordered_map<std::string, std::shared_ptr<const Def>>& cache,
-                                    const std::string& file, const std::string& context, const char* kind,
-                                    Parse parse);
+    std::shared_ptr<const Def> load(std::unordered_map<std::string, Entry<Def>>& cache, const std::string& file,
+                                    const std::string& context, const char* kind, Parse parse);
 
-    std::unordered_map<std::string, std::shared_ptr<const SceneDef>> scenes_;
-    std::unordered_map<std::string, std::shared_ptr<const ParticleDef>> particles_;
+    std::unordered_map<std::string, Entry<SceneDef>> scenes_;
+    std::unordered_map<std::string, Entry<ParticleDef>> particles_;
 };
 
 // The error line for a file that is not there, and the key it is reported under.

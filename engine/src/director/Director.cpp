@@ -2,6 +2,8 @@
 
 #include "action/ActionManager.hpp"
 #include "action/Scheduler.hpp"
+#include "audio/AudioBackend.hpp"
+#include "content/ContentCache.hpp"
 #include "engine/Host.hpp"
 #include "engine/Log.hpp"
 #include "engine/Node.hpp"
@@ -120,6 +122,7 @@ void Director::runWithScene(Scene* scene) {
     AutoreleasePool::instance().release(scene);
     impl_->running = scene;
     ++switches_;
+    switchFrame_ = frames_;
     enterFully(scene);
 }
 
@@ -147,6 +150,7 @@ void Director::replaceScene(Scene* scene, float seconds) {
     Scene* old = s.running;
     s.running = scene;
     ++switches_;
+    switchFrame_ = frames_;
     if (!(seconds > 0.f)) {
         leave(old);
         enterFully(scene);
@@ -271,7 +275,13 @@ void Director::update() {
 void Director::endFrame() {
     AutoreleasePool::instance().drain();
     // After the drain: the old screen's nodes are gone, so its pictures are no longer in use.
-    if (!isInTransition()) textures_.sweepIfAsked();
+    // Its sounds and scene files go with them: what the new screen has not asked for since
+    // it was built is read again when it is.
+    if (!isInTransition() && textures_.sweepIfAsked()) {
+        audio::releaseUnused(switchFrame_);
+        content::ContentCache::instance().releaseUnused(switchFrame_);
+        render::trimHeap();
+    }
 }
 
 void Director::reset() {
@@ -297,6 +307,7 @@ void Director::reset() {
     s.fadeFrame = 0;
     time_ = 0.0;
     frames_ = 0;
+    switchFrame_ = 0;
     switches_ = 0;
     animating_ = true;
     ended_ = false;

@@ -5,10 +5,15 @@
 #include "platform/Platform.hpp"
 #include "platform/RendererPng.hpp"
 #include "engine/Scene.hpp"
+#include "render/PictureDecoder.hpp"
 #include "render/Render.hpp"
 #include "runner/Recorder.hpp"
 
-#include <SDL_timer.h>
+#include "engine/Log.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
 
 namespace engine::platform {
 
@@ -16,8 +21,14 @@ namespace {
 
 // How often the window's statistics line is brought up to date, in game seconds.
 constexpr double kStatsLineInterval = 0.5;
-// Main-thread time a frame may spend making textures of pictures decoded ahead.
+// Main-thread time a frame may spend making textures of pictures decoded ahead of their first
+// draw. With no worker this thread decodes them as well, in what is left of a frame of this
+// length once the frame's own work is done: most of the frames of a fade have nearly nothing
+// else to do, and the frame that builds the next screen is left alone.
 constexpr double kDecodeAheadMs = 4.0;
+constexpr double kDecodeHereUntilMs = 12.0;
+// Main-thread time a frame may spend writing a capture's file where there is no worker.
+constexpr double kCaptureSliceMs = 6.0;
 
 double millisecondsSince(std::uint64_t start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
@@ -45,6 +56,9 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
         return false;
     }
     const double dt = interval();
+    // Before the director's frame, whose update runs the answers' callbacks.
+    captures_.writeSome(kCaptureSliceMs);
+    answerCaptures(false);
     // Before the director's frame: that is where the host's messages are delivered.
     if (auto* recorder = runner::Recorder::active()) {
         recorder->frameBegins();
@@ -59,7 +73,10 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     int drawCalls = -1;
     // Headless draws only for pictures asked for, so it decodes nothing it does not draw.
     if (platform_.drawsEveryFrame())
-        director.textureCache().decodeAhead(kDecodeAheadMs, {director.runningScene(), director.overlay()},
+        director.textureCache().decodeAhead(render::PictureDecoder::shared().hasWorker()
+                                                ? kDecodeAheadMs
+                                                : std::max(0.0, kDecodeHereUntilMs - millisecondsSince(start)),
+                                            {director.runningScene(), director.overlay()},
                                             director.drawnScene() != director.runningScene());
     if (!captures.empty()) {
         // The game's own picture: what the host lays over it (a banner) is not part of a
@@ -101,12 +118,32 @@ void FrameLoop::showStats() {
 }
 
 void FrameLoop::writeCaptures(std::vector<Director::CaptureRequest> requests) {
-    Director& director = Director::instance();
     for (auto& request : requests) {
-        const std::string path = Files::instance().writablePath() + request.file;
-        const bool ok = writePng(platform_.renderer(), path);
-        if (ok) files::noteWritten();
-        director.captureDone(std::move(request), ok, path);
+        std::string path = Files::instance().writablePath() + request.file;
+        SDL_Surface* pixels = readPixels(platform_.renderer());
+        if (!pixels) {
+            logError("can't read the frame back for '%s': %s", path.c_str(), SDL_GetError());
+            answerCaptures(true); // the earlier ones first: answered in the order asked
+            Director::instance().captureDone(std::move(request), false, path);
+            continue;
+        }
+        captures_.start(std::move(request), std::move(path), pixels);
+    }
+    // Headless (the platform that draws only what is asked for) runs on a virtual clock.
+    if (!platform_.drawsEveryFrame()) answerCaptures(true);
+}
+
+void FrameLoop::answerCaptures(bool wait) {
+    Director& director = Director::instance();
+    for (auto& done : captures_.takeFinished(wait)) {
+        if (done.ok) {
+            files::noteWritten();
+            director.textureCache().usePicture(done.path, done.pixels);
+        } else {
+            logError("%s", done.error.c_str());
+            SDL_FreeSurface(done.pixels);
+        }
+        director.captureDone(std::move(done.request), done.ok, done.path);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Director.hpp"
+#include "platform/CaptureWriter.hpp"
 #include "platform/FrameStats.hpp"
 #include "platform/InputEvent.hpp"
 
@@ -41,7 +42,12 @@ public:
     const FrameStats& stats() const { return stats_; }
 
 private:
+    // Reads each capture back now and hands it to the writer; headless waits for the files in
+    // the same frame, so the answers come on the same frames on every run.
     void writeCaptures(std::vector<Director::CaptureRequest> requests);
+    // Answers the captures whose files are written (all of them, with `wait`); the pictures
+    // they read back are what the texture cache shows for those files.
+    void answerCaptures(bool wait);
     // Counts the frame just run (`ms` of wall time) and reports a screen that has ended.
     void countFrame(double ms);
     void showStats();
@@ -50,6 +56,7 @@ private:
     AppDelegate& delegate_;
     InputQueue queue_;
     FrameStats stats_;
+    CaptureWriter captures_;
     double statsShownAt_ = -1.0; // game time of the last update of the window's line
     bool paced_ = true;
 };

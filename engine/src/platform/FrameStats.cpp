@@ -19,9 +19,10 @@ std::string FrameStats::Screen::describe() const {
     char text[256];
     std::snprintf(text, sizeof text,
                   "%s: %llu frames, %.2f ms average, %.2f ms worst, %.2f ms worst while switching, %d draw calls, "
-                  "%.2f MB decoded",
+                  "%.2f MB decoded, %.2f MB in textures (%.2f MB at most)",
                   name.c_str(), static_cast<unsigned long long>(frames), averageMs(), worstMs, switchMs, drawCalls,
-                  double(decodedBytes) / (1024.0 * 1024.0));
+                  double(decodedBytes) / (1024.0 * 1024.0), double(textureBytes) / (1024.0 * 1024.0),
+                  double(textureBytesPeak) / (1024.0 * 1024.0));
     return text;
 }
 
@@ -39,6 +40,8 @@ std::optional<FrameStats::Screen> FrameStats::addFrame(const std::string& name, 
     const std::uint64_t decoded = render::decodedBytes();
     screen_.decodedBytes += decoded - decodedSeen_;
     decodedSeen_ = decoded;
+    screen_.textureBytes = render::textureBytes();
+    screen_.textureBytesPeak = std::max(screen_.textureBytesPeak, screen_.textureBytes);
     ++screen_.frames;
     screen_.totalMs += ms;
     screen_.worstMs = std::max(screen_.worstMs, ms);
@@ -63,7 +66,9 @@ void report(const FrameStats::Screen& s) {
                            {"worst_ms", roundTo(s.worstMs, 0.001)},
                            {"switch_ms", roundTo(s.switchMs, 0.001)},
                            {"draw_calls", static_cast<long long>(s.drawCalls)},
-                           {"decoded_bytes", static_cast<long long>(s.decodedBytes)}});
+                           {"decoded_bytes", static_cast<long long>(s.decodedBytes)},
+                           {"texture_bytes", static_cast<long long>(s.textureBytes)},
+                           {"texture_peak_bytes", static_cast<long long>(s.textureBytesPeak)}});
     engine::report("stats %s", s.describe().c_str());
 }
 

@@ -18,6 +18,8 @@ public:
         double switchMs = 0; // the longest frame of the switch to this screen (its fade)
         int drawCalls = 0;
         std::uint64_t decodedBytes = 0;
+        std::uint64_t textureBytes = 0;     // held in textures when the screen ended
+        std::uint64_t textureBytesPeak = 0; // the most held in textures at the end of a frame
         double averageMs() const { return frames ? totalMs / double(frames) : 0.0; }
         // "MainMenu: 240 frames, 2.10 ms average, ..."
         std::string describe() const;

@@ -80,7 +80,7 @@ bool SdlWindowPlatform::open(Size frame) {
     if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && SDL_strcasecmp(driver, "software") == 0)
         presentSoftwareFramesDirectly();
     window_ = SDL_CreateWindow(application().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(frame.width), int(frame.height), SDL_WINDOW_RESIZABLE);
+                               int(frame.width), int(frame.height), SDL_WINDOW_RESIZABLE | extraWindowFlags_);
     if (!window_) {
         logError("can't open the window: %s", SDL_GetError());
         return false;

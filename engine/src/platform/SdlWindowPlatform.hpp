@@ -40,6 +40,8 @@ public:
 protected:
     void goBackground(AppDelegate& delegate);
     void goForeground(AppDelegate& delegate);
+    // SDL_WindowFlags the window is opened with beside SDL_WINDOW_RESIZABLE.
+    std::uint32_t extraWindowFlags_ = 0;
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event, AppDelegate& delegate);

@@ -13,6 +13,26 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
+// SDL's GL renderers keep one framebuffer for each size of texture drawn into, and leave the
+// last texture drawn into attached to it. GL frees a deleted texture only once nothing holds
+// it, so every height a page ever grew to would keep that page's memory (8 KiB a row) for the
+// rest of the game. Once drawn into, the page is let go of here; SDL attaches what it draws
+// into next itself.
+void detachFromFramebuffer(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return;
+    const bool desktopGl = std::strcmp(info.name, "opengl") == 0;
+    if (!desktopGl && std::strcmp(info.name, "opengles2") != 0) return;
+    using Attach = void (*)(unsigned target, unsigned attachment, unsigned textarget, unsigned texture, int level);
+    void* found = desktopGl ? SDL_GL_GetProcAddress("glFramebufferTexture2DEXT") : nullptr;
+    if (!found) found = SDL_GL_GetProcAddress("glFramebufferTexture2D");
+    if (!found) return;
+    constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment = 0x8CE0, kTexture2D = 0x0DE1;
+    // What SDL queued for the page is drawn first.
+    SDL_RenderFlush(r);
+    reinterpret_cast<Attach>(found)(kFramebuffer, kColourAttachment, kTexture2D, 0, 0);
+}
+
 std::weak_ptr<AtlasPage>& filling() {
     static std::weak_ptr<AtlasPage> page;
     return page;
@@ -73,7 +93,10 @@ AtlasPage::AtlasPage(SDL_Texture* handle, int height, unsigned long long rendere
 
 AtlasPage::~AtlasPage() {
     // A texture of a renderer that is gone was freed with it.
-    if (isLive()) SDL_DestroyTexture(handle_);
+    if (isLive()) {
+        countTexture(handle_, false);
+        SDL_DestroyTexture(handle_);
+    }
 }
 
 bool AtlasPage::isLive() const { return rendererGeneration_ == rendererGeneration(); }
@@ -98,7 +121,10 @@ void AtlasPage::startScreen() {
 
 void AtlasPage::dropOutgrown() {
     for (const auto& [texture, generation] : outgrown())
-        if (generation == rendererGeneration()) SDL_DestroyTexture(texture);
+        if (generation == rendererGeneration()) {
+            countTexture(texture, false);
+            SDL_DestroyTexture(texture);
+        }
     outgrown().clear();
 }
 
@@ -107,14 +133,17 @@ bool AtlasPage::grow(SDL_Renderer* r) {
     if (height <= height_) return false;
     SDL_Texture* taller = SDL_CreateTexture(r, kFormat, SDL_TEXTUREACCESS_TARGET, kWidth, height);
     if (!taller) return false;
+    countTexture(taller, true);
     // An exact copy: no blending, no filtering.
     SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeNearest);
     SDL_Texture* target = SDL_GetRenderTarget(r);
     const SDL_Rect top{0, 0, kWidth, height_};
     const bool copied = SDL_SetRenderTarget(r, taller) == 0 && SDL_RenderCopy(r, handle_, nullptr, &top) == 0;
+    if (copied) detachFromFramebuffer(r);
     SDL_SetRenderTarget(r, target);
     if (!copied) {
+        countTexture(taller, false);
         SDL_DestroyTexture(taller);
         return false;
     }
@@ -180,6 +209,7 @@ std::shared_ptr<AtlasPage> AtlasPage::place(SDL_Surface* picture, SDL_Rect& at, 
         // A page that can grow is one the renderer can draw into.
         const SDL_TextureAccess access = SDL_RenderTargetSupported(r) ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
         SDL_Texture* handle = SDL_CreateTexture(r, kFormat, access, kWidth, height);
+        countTexture(handle, true);
         if (!handle) {
             problem = SDL_GetError();
             SDL_FreeSurface(converted);

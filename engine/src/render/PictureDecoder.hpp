@@ -1,7 +1,10 @@
 #pragma once
 
+#include "render/PngSlices.hpp"
+
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,25 +17,34 @@ namespace engine::render {
 // Decodes picture files into surfaces on a worker thread, so that the next screen's pictures
 // are ready before the fade shows it. Only the renderer's thread may turn a surface into a
 // texture, so results wait here until it takes them. Keys are the pictures' owners; an owner
-// that goes away forgets its key first.
+// that goes away forgets its key first. Where there are no threads (a browser build without
+// them) the asking thread decodes instead, a few rows at a time in the time it gives.
 class PictureDecoder {
 public:
+    enum class Where { Worker, ThisThread };
+
     struct Result {
         SDL_Surface* surface = nullptr; // the caller frees it
         std::string error;              // why there is none
     };
 
-    PictureDecoder() = default;
-    ~PictureDecoder() { stop(); }
+    explicit PictureDecoder(Where where = kDefault) : where_(where) {}
+    ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     // Queues `path` for `key` (the worker starts with the first request).
     void request(const void* key, std::string path);
+    // With no worker: decodes what is queued, in order, for about `budgetMs` (a few rows at
+    // least). A picture may be left half done for the next call. With a worker there is nothing to do.
+    void decodeSome(double budgetMs);
+    bool hasWorker() const { return where_ == Where::Worker; }
     bool isReady(const void* key);
     // The picture of `key`: the worker's result when it has one (waited for while it is being
     // decoded), otherwise decoded here at once.
     Result take(const void* key, const std::string& path);
+    // Makes `surface` (taken over) the result for `key`, as if the worker had decoded it.
+    void give(const void* key, SDL_Surface* surface);
     // Drops a queued request or a result nobody took; a decode under way is thrown away.
     void forget(const void* key);
     // Ends the worker and frees every result; a later request starts it again.
@@ -58,6 +70,16 @@ private:
     bool busyForgotten_ = false;
     bool stopping_ = false;
     std::thread worker_;
+    const Where where_;
+    // With no worker: the picture being read a slice at a time.
+    std::unique_ptr<PngSlices> slicing_;
+    Job sliced_{};
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr Where kDefault = Where::ThisThread;
+#else
+    static constexpr Where kDefault = Where::Worker;
+#endif
 };
 
 } // namespace engine::render

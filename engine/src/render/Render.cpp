@@ -14,6 +14,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine::render {
 namespace {
 
@@ -22,6 +26,7 @@ bool gSharesPages = false;
 SDL_RendererInfo gInfo{};
 unsigned long long gGeneration = 1;
 std::uint64_t gDecoded = 0;
+std::uint64_t gTextureBytes = 0;
 
 // Reused every frame so that drawing does not allocate once warm.
 RenderQueue& frameQueue() {
@@ -181,6 +186,7 @@ void setRenderer(SDL_Renderer* renderer, AtlasPages pages) {
         ++gGeneration;
         // Layers belong to the renderer that made them.
         dropLayers();
+        gTextureBytes = 0; // the old renderer's went with it
     }
     gRenderer = renderer;
     gSharesPages = renderer && (pages == AtlasPages::Always || canFilter(renderer));
@@ -193,6 +199,21 @@ unsigned long long rendererGeneration() { return gGeneration; }
 SDL_Renderer* renderer() { return gRenderer; }
 
 std::uint64_t decodedBytes() { return gDecoded; }
+
+std::uint64_t textureBytes() { return gTextureBytes; }
+
+void countTexture(SDL_Texture* texture, bool made) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    const std::uint64_t bytes = std::uint64_t(w) * std::uint64_t(h) * 4;
+    gTextureBytes = made ? gTextureBytes + bytes : gTextureBytes - std::min(gTextureBytes, bytes);
+}
+
+void trimHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 void countDecoded(std::uint64_t bytes) { gDecoded += bytes; }
 

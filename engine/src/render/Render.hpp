@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 class Director;
@@ -28,6 +29,15 @@ unsigned long long rendererGeneration();
 // Clears to black, draws the scene on show, then (unless left out) the overlay, then the
 // fade's black veil; returns the draw calls that took.
 int drawFrame(Director& director, bool withOverlay = true);
+
+// Hands the heap's free pages back to the system (after a screen's pictures and sounds have
+// gone), rather than keep them for what may never come.
+void trimHeap();
+
+// Bytes held by the textures made on the installed renderer (4 a pixel): a texture is
+// counted in when made and out when destroyed (frame statistics).
+std::uint64_t textureBytes();
+void countTexture(SDL_Texture* texture, bool made);
 
 // Bytes of picture pixels decoded since the start (frame statistics).
 std::uint64_t decodedBytes();

@@ -10,9 +10,8 @@
 
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include <filesystem>
+
 
 namespace engine {
 
@@ -23,7 +22,10 @@ Texture::Texture(SDL_Texture* handle, int width, int height, std::string file)
 Texture::~Texture() {
     if (askedAhead_) render::PictureDecoder::shared().forget(this);
     // A texture of a renderer that is gone was freed with it.
-    if (handle_ && generation_ == render::rendererGeneration()) SDL_DestroyTexture(handle_);
+    if (handle_ && generation_ == render::rendererGeneration()) {
+        render::countTexture(handle_, false);
+        SDL_DestroyTexture(handle_);
+    }
 }
 
 bool Texture::isDecoded() const {
@@ -58,6 +60,11 @@ void Texture::placeAhead() const {
     nextX_ = at.x;
     nextY_ = at.y;
     SDL_FreeSurface(decoded.surface);
+}
+
+void Texture::takePixels(SDL_Surface* pixels) const {
+    askedAhead_ = true;
+    render::PictureDecoder::shared().give(this, pixels);
 }
 
 void Texture::decodeAhead() const {
@@ -104,6 +111,7 @@ TextureArea Texture::drawArea() const {
     } else {
         handle_ = SDL_CreateTextureFromSurface(r, surface);
         if (!handle_) problem = SDL_GetError();
+        render::countTexture(handle_, true);
     }
     SDL_FreeSurface(surface);
     if (!handle_ && !page_) {
@@ -138,9 +146,35 @@ TexturePtr TextureCache::load(const std::string& file) {
     }
     auto texture = std::make_shared<Texture>(nullptr, size.width, size.height, file);
     texture->setSourcePath(path);
+    if (!given_.empty()) {
+        std::error_code ec;
+        const auto given = given_.find(std::filesystem::weakly_canonical(path, ec).string());
+        if (given != given_.end()) {
+            SDL_Surface* pixels = given->second;
+            given_.erase(given);
+            // The file changed under us since it was written: it is what shows.
+            if (pixels->w == size.width && pixels->h == size.height) texture->takePixels(pixels);
+            else SDL_FreeSurface(pixels);
+        }
+    }
     textures_.emplace(file, texture);
     return texture;
 }
+
+void TextureCache::usePicture(const std::string& path, SDL_Surface* pixels) {
+    if (!pixels) return;
+    std::error_code ec;
+    SDL_Surface*& slot = given_[std::filesystem::weakly_canonical(path, ec).string()];
+    SDL_FreeSurface(slot);
+    slot = pixels;
+}
+
+void TextureCache::dropGivenPictures() {
+    for (auto& [path, pixels] : given_) SDL_FreeSurface(pixels);
+    given_.clear();
+}
+
+TextureCache::~TextureCache() { dropGivenPictures(); }
 
 namespace {
 
@@ -156,16 +190,18 @@ void TextureCache::removeAllTextures() {
     missing_.clear();
     reported_.clear();
     sweepAsked_ = false;
+    dropGivenPictures();
 }
 
 void TextureCache::releaseForNewScreen() {
     missing_.clear();
+    dropGivenPictures();
     render::AtlasPage::startScreen();
     sweepAsked_ = true;
 }
 
-void TextureCache::sweepIfAsked() {
-    if (!sweepAsked_) return;
+bool TextureCache::sweepIfAsked() {
+    if (!sweepAsked_) return false;
     sweepAsked_ = false;
     std::erase_if(textures_, [](const auto& entry) { return onlyTheCacheHolds(entry.second); });
     std::erase_if(forgotten_, onlyTheCacheHolds);
@@ -173,26 +209,24 @@ void TextureCache::sweepIfAsked() {
     // pages are freed with the rest of the old screen.
     for (auto& [file, texture] : textures_) texture->leaveOldPage();
     for (auto& texture : forgotten_) texture->leaveOldPage();
-#if defined(__GLIBC__)
-    // The old screen's pixels were freed in large blocks; hand the pages back to the system
-    // rather than keep them for pictures that may never come.
-    malloc_trim(0);
-#endif
+    return true;
 }
 
 namespace {
 
 // Pictures not decoded yet, or still on an earlier screen's page, in the order the tree
 // draws them.
-void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out) {
+void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out, bool shownOnly) {
+    // As the renderer does: nothing under a hidden or fully transparent node draws.
+    if (shownOnly && (!node->isVisible() || node->opacity() == 0)) return;
     const auto& kids = node->children();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) toPlaceInDrawOrder(kids[i], out);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
     if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture()) {
         const Texture* texture = sprite->texture().get();
         if (!texture->isDecoded() || texture->isOnOldPage()) out.push_back(texture);
     }
-    for (; i < kids.size(); ++i) toPlaceInDrawOrder(kids[i], out);
+    for (; i < kids.size(); ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
 }
 
 } // namespace
@@ -201,18 +235,21 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
     const std::uint64_t start = SDL_GetPerformanceCounter();
     const double budget = budgetMs * double(SDL_GetPerformanceFrequency()) / 1000.0;
     ahead_.clear();
+    auto& decoder = render::PictureDecoder::shared();
+    // Decoded on this thread, only what shows is worth its time: what is hidden (a popup, the
+    // host's screens) waits for its first draw.
+    const bool shownOnly = !decoder.hasWorker();
     for (Node* root : shown)
-        if (root) toPlaceInDrawOrder(root, ahead_);
+        if (root) toPlaceInDrawOrder(root, ahead_, shownOnly);
     for (const auto& [file, texture] : textures_) {
         // Only the cache holds it: it is about to be swept, not drawn.
-        if (texture.use_count() > 1 && !texture->isDecoded()) ahead_.push_back(texture.get());
+        if (!shownOnly && texture.use_count() > 1 && !texture->isDecoded()) ahead_.push_back(texture.get());
     }
     std::uint64_t small = 0;
     for (const Texture* texture : ahead_)
         if (render::AtlasPage::takes(texture->width(), texture->height()))
             small += render::AtlasPage::roomFor(texture->width(), texture->height());
     render::AtlasPage::expect(small); // listed twice counts twice: a little room to spare
-    auto& decoder = render::PictureDecoder::shared();
     bool inOrder = true; // taken strictly in drawing order, which is the order on the pages
     for (const Texture* texture : ahead_) {
         // One the screens share is placed in drawing order like the rest, and drawn from
@@ -221,6 +258,10 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
         const bool moving = texture->isOnOldPage();
         if (moving ? texture->hasPlaceAhead() : texture->isDecoded()) continue; // listed twice
         texture->decodeAhead();
+        // With no worker this thread decodes, a slice at a time, in the time left.
+        if (inOrder && double(SDL_GetPerformanceCounter() - start) < budget && !decoder.isReady(texture))
+            decoder.decodeSome((budget - double(SDL_GetPerformanceCounter() - start)) * 1000.0 /
+                               double(SDL_GetPerformanceFrequency()));
         inOrder = inOrder && double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(texture);
         if (!inOrder) continue;
         if (moving) texture->placeAhead();

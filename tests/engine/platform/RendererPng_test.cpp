@@ -1,4 +1,5 @@
-// Written PNGs: the fast compression keeps every pixel.
+// Written PNGs: the fast compression keeps every pixel; written a slice at a time, the file is
+// the same, and one left unfinished is not left behind.
 
 #include "engine/scene/EngineTest.hpp"
 #include "platform/RendererPng.hpp"
@@ -11,6 +12,8 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/resource.h>
 #include <string>
 #include <vector>
@@ -63,6 +66,37 @@ TEST(RendererPng, FastAndSmallHoldTheSamePixels) {
         EXPECT_EQ(w, 97);
         EXPECT_EQ(h, 61);
     }
+}
+
+TEST(RendererPng, SlicesMakeTheSameFileAndAnUnfinishedOneIsRemoved) {
+    enginetest::TempDir dir;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 83, 200, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w * 3; ++x) static_cast<Uint8*>(s->pixels)[y * s->pitch + x] = Uint8(x * y + y);
+    const std::string whole = dir.file("whole.png"), sliced = dir.file("sliced.png"), left = dir.file("left.png");
+    ASSERT_TRUE(savePng(s, whole, PngCompression::Small));
+    {
+        engine::platform::PngWriter writer;
+        ASSERT_TRUE(writer.start(s, sliced, PngCompression::Small));
+        int calls = 1;
+        // No time at all: the least it writes before it looks at the clock.
+        while (!writer.writeSome(0.0)) ++calls;
+        EXPECT_TRUE(writer.ok());
+        EXPECT_GT(calls, 2);
+    }
+    {
+        engine::platform::PngWriter writer;
+        ASSERT_TRUE(writer.start(s, left, PngCompression::Small));
+        EXPECT_FALSE(writer.writeSome(0.0));
+    }
+    SDL_FreeSurface(s);
+    auto bytes = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytes(sliced), bytes(whole));
+    EXPECT_FALSE(std::ifstream(left).good()) << "half a picture was left for someone to take";
 }
 
 TEST(RendererPng, UnwritableFileIsReported) {

@@ -1,10 +1,13 @@
 // The decoding worker: results reach the key that asked, whatever the order they are taken
-// in, and nothing is left behind by keys that went away or by stopping.
+// in, and nothing is left behind by keys that went away or by stopping. With no worker, the
+// asking thread decodes a few rows at a time, to the same pixels.
 
 #include "engine/scene/EngineTest.hpp"
 #include "render/PictureDecoder.hpp"
+#include "render/PictureFile.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,68 @@ TEST(PictureDecoder, ResultsReachTheirKeysAndForgottenOnesAreFreed) {
     auto again = decoder.take(&keys[1], files[1]);
     ASSERT_NE(again.surface, nullptr);
     SDL_FreeSurface(again.surface);
+}
+
+// Every pixel as 8-bit RGBA.
+std::vector<Uint32> rgba(SDL_Surface* s) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    std::vector<Uint32> out;
+    for (int y = 0; y < c->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);
+        out.insert(out.end(), row, row + c->w);
+    }
+    SDL_FreeSurface(c);
+    return out;
+}
+
+TEST(PictureDecoder, WithNoWorkerPicturesAreDecodedASliceAtATimeToTheSamePixels) {
+    enginetest::TempDir dir;
+    // The kinds of PNG the content has: RGBA, RGB and a palette with a clear colour.
+    struct Kind {
+        const char* name;
+        Uint32 format;
+    };
+    const Kind kinds[] = {{"rgba", SDL_PIXELFORMAT_RGBA32}, {"rgb", SDL_PIXELFORMAT_RGB24}, {"palette", SDL_PIXELFORMAT_INDEX8}};
+    std::vector<std::string> files;
+    for (const Kind& k : kinds) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 120, 0, k.format);
+        if (s->format->palette) {
+            SDL_Color colours[4] = {{0, 0, 0, 0}, {250, 10, 10, 255}, {10, 250, 10, 255}, {10, 10, 250, 128}};
+            SDL_SetPaletteColors(s->format->palette, colours, 0, 4);
+            SDL_SetColorKey(s, SDL_TRUE, 0);
+        }
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const SDL_Rect px{x, y, 1, 1};
+                SDL_FillRect(s, &px, s->format->palette ? Uint32((x + y) % 4) : SDL_MapRGBA(s->format, Uint8(x * 7), Uint8(y * 2), Uint8(x ^ y), Uint8(255 - y)));
+            }
+        files.push_back(dir.file(std::string(k.name) + ".png"));
+        IMG_SavePNG(s, files.back().c_str());
+        SDL_FreeSurface(s);
+    }
+    PictureDecoder decoder(PictureDecoder::Where::ThisThread);
+    EXPECT_FALSE(decoder.hasWorker());
+    int keys[3];
+    for (std::size_t i = 0; i < files.size(); ++i) decoder.request(&keys[i], files[i]);
+    // No time at all: a slice a call, so the first picture takes several.
+    int calls = 0;
+    while (!decoder.isReady(&keys[0])) {
+        decoder.decodeSome(0.0);
+        ASSERT_LT(++calls, 1000);
+    }
+    EXPECT_GT(calls, 2);
+    decoder.decodeSome(0.0); // the second is half done: taking it finishes it
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto sliced = decoder.take(&keys[i], files[i]);
+        ASSERT_NE(sliced.surface, nullptr) << kinds[i].name;
+        std::string problem;
+        SDL_Surface* whole = engine::render::loadPicture(files[i], problem);
+        ASSERT_NE(whole, nullptr);
+        if (whole->format->palette) SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        EXPECT_EQ(rgba(sliced.surface), rgba(whole)) << kinds[i].name;
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(sliced.surface);
+    }
 }
 
 } // namespace

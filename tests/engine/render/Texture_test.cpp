@@ -138,6 +138,31 @@ TEST_F(TextureTest, TheOldScreensPicturesGoWhenTheSwitchHasEnded) {
     EXPECT_TRUE(again->texture()->isDecoded());
 }
 
+TEST_F(TextureTest, AFileJustWrittenIsDrawnFromThePixelsAtHand) {
+    // The popup shows a capture as it was read back, not decoded from the file it wrote.
+    const std::string file = enginetest::writePng(dir, "shot.png", 960, 640, {255, 0, 0, 255});
+    auto pixels = [] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 255));
+        return s;
+    };
+    struct Case {
+        const char* what;
+        bool newScreenFirst; // the pixels are dropped with the screen they were read on
+        Uint8 r, b;
+    };
+    for (const Case& c : {Case{"at hand", false, 0, 255}, Case{"dropped", true, 255, 0}}) {
+        cache().removeAllTextures();
+        cache().usePicture(dir.path() + "/./shot.png", pixels());
+        if (c.newScreenFirst) cache().releaseForNewScreen();
+        Sprite* s = show(file, layer);
+        s->setAnchorPoint({0, 0});
+        render::drawFrame(director());
+        EXPECT_TRUE(enginetest::isRgb(target.pixel(480, 320), c.r, 0, c.b)) << c.what;
+        s->removeFromParent();
+    }
+}
+
 TEST_F(TextureTest, PicturesInUseAreDecodedAhead) {
     std::vector<Sprite*> sprites;
     for (int i = 0; i < 6; ++i) sprites.push_back(show(picture("p" + std::to_string(i) + ".png", 16 + i, 8), layer));

@@ -75,6 +75,10 @@ TEST(FrameStatsRun, EachScreenIsReportedWhenItEnds) {
     EXPECT_EQ(number(events[0], "decoded_bytes"), 0);
     EXPECT_GE(number(events[1], "draw_calls"), 1);
     EXPECT_GT(number(events[1], "decoded_bytes"), 0);
+    // What it decoded it holds as textures; nothing before.
+    EXPECT_EQ(number(events[0], "texture_bytes"), 0);
+    EXPECT_GT(number(events[1], "texture_bytes"), 0);
+    EXPECT_GE(number(events[1], "texture_peak_bytes"), number(events[1], "texture_bytes"));
     for (json_t* e : events) {
         EXPECT_GE(number(e, "worst_ms"), number(e, "avg_ms"));
         EXPECT_GE(number(e, "worst_ms"), number(e, "switch_ms"));

@@ -82,6 +82,25 @@ TEST_F(DesktopHostTest, TheDrawnBannerIsAsTallAsTheAnsweredOne) {
     }
 }
 
+// Turned, the window has another banner height: the next "showAd" answers it once.
+TEST_F(DesktopHostTest, ATurnedWindowAnswersItsNewBannerHeight) {
+    director().view()->setFrameSize({640, 960});
+    SendMessageWithParams("loadAdMobBanner", nullptr);
+    frame();
+    director().view()->setFrameSize({960, 640});
+    SendMessageWithParams("showAd", nullptr);
+    frame();
+    SendMessageWithParams("showAd", nullptr);
+    frame();
+    std::vector<std::string> heights;
+    for (const std::string& text : received()) {
+        const std::size_t at = text.find("\"bundleid\":\"");
+        if (text.find("returnFromBanner") != std::string::npos && at != std::string::npos)
+            heights.push_back(text.substr(at + 12, text.find('"', at + 12) - at - 12));
+    }
+    EXPECT_EQ(heights, (std::vector<std::string>{"96", "64"}));
+}
+
 TEST_F(DesktopHostTest, VideoWatchedToTheEndUnlocksItsChapter) {
     SendMessageWithParams("callUnityAd30", nullptr);
     EXPECT_TRUE(host->isShowingFullScreen());

@@ -6,6 +6,7 @@
 #include "frame/Splash.hpp"
 #include "frame/exitMenu.hpp"
 
+#include "audio/AudioBackend.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Menu.hpp"
@@ -254,6 +255,45 @@ TEST_F(FrameTest, SoundButtonGovernsOnlyTheMusic) {
         EXPECT_FALSE(music.soundButtonMenu()->isEnabled());
         director().reset();
     }
+}
+
+// What reaches the sound device.
+struct DeviceLog final : engine::audio::AudioBackend {
+    std::vector<std::string>* calls;
+    explicit DeviceLog(std::vector<std::string>* c) : calls(c) {}
+    bool playEffect(const std::string& path, bool, float, float) override {
+        calls->push_back("effect " + path.substr(path.rfind('/') + 1));
+        return true;
+    }
+    void stopAllEffects() override { calls->push_back("stop effects"); }
+    void playMusic(const std::string& path, bool) override {
+        calls->push_back("music " + path.substr(path.rfind('/') + 1));
+    }
+    void stopMusic() override { calls->push_back("stop music"); }
+    void setMusicVolume(float) override {}
+    void pauseMusic() override { calls->push_back("hold music"); }
+    void resumeMusic() override { calls->push_back("go on"); }
+};
+
+// As on a phone: nothing is heard while the application is away, the music goes on on return.
+TEST_F(FrameTest, BackgroundSilencesEverySoundAndTheMusicGoesOnAfter) {
+    std::vector<std::string> calls;
+    engine::audio::setBackend(std::make_unique<DeviceLog>(&calls));
+    AppDelegate app;
+    engine::audio::playBackgroundMusic("bg.mp3");
+    engine::audio::playEffect("sounds/selection.mp3");
+    app.enterBackground();
+    app.enterBackground(); // told twice: still one pause
+    engine::audio::playEffect("sounds/selection.mp3");
+    app.enterForeground();
+    app.enterForeground();
+    engine::audio::playEffect("sounds/selection.mp3");
+    engine::audio::setBackend(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"music bg.mp3", "effect selection.mp3", "stop effects", "hold music",
+                                               "go on", "effect selection.mp3"}));
+    EXPECT_FALSE(engine::audio::pausedForBackground());
+    // The effect asked for in the background is still in the trace: the game did ask.
+    EXPECT_EQ(events({"effect"}).size(), 3u);
 }
 
 } // namespace

@@ -5,7 +5,7 @@ import importlib
 
 UNITS = ["frame", "icon", "particles", "sounds", "cast", "splash",
          "navigation", "overlay", "selection", "levelup", "host", "breakup",
-         "hotel", "photo", "dressup", "makeup", "classroom", "spa", "layoutcheck"]
+         "hotel", "photo", "dressup", "makeup", "classroom", "spa", "web", "layoutcheck"]
 
 
 def load():

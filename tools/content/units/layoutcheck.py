@@ -15,6 +15,9 @@ import os
 from ..build import BuildError, run
 from .. import story as ST
 
+# Makes no file: tools that only list what the units make (tools/website) leave it out.
+MAKES_NOTHING = True
+
 DESIGN = (960.0, 640.0)
 SLACK = 2.0                    # antialiased edges may reach this far out
 

@@ -10,6 +10,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <SDL_video.h>
+
 namespace engine::platform {
 namespace {
 
@@ -45,11 +47,6 @@ EM_JS(int, pageDownload, (const char* file, const char* name), {
     }
 });
 
-EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (gWeb) gWeb->visibilityChanged(event->hidden);
-    return EM_FALSE;
-}
-
 void onBrowserFrame(void*) {
     if (gWeb) gWeb->tickNow();
 }
@@ -59,16 +56,18 @@ void onBrowserFrame(void*) {
 bool WebPlatform::open(Size) {
     // The page's canvas fills the browser's window; SDL keeps it so as the window changes.
     const int w = pageWindowWidth(), h = pageWindowHeight();
+    // The canvas has the screen's own pixels (a phone has two or three to a CSS pixel), not a
+    // blurred enlargement; touches are mapped back through the same ratio.
+    extraWindowFlags_ = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!SdlWindowPlatform::open({float(w > 0 ? w : 960), float(h > 0 ? h : 640)})) return false;
     gWeb = this;
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     return true;
 }
 
-void WebPlatform::visibilityChanged(bool hidden) {
+void WebPlatform::awayChanged(bool away) {
     if (!frames_) return;
     // The browser stops calling the frames of a hidden tab: the game hears of it at once.
-    if (hidden) {
+    if (away) {
         goBackground(frames_->delegate());
         syncFiles();
     } else {
@@ -140,4 +139,9 @@ void WebPlatform::syncFiles() {
 // The browser's back (a phone's back gesture): the page calls this.
 extern "C" EMSCRIPTEN_KEEPALIVE void heartmend_back() {
     if (engine::platform::gWeb) engine::platform::gWeb->backPressed();
+}
+
+// The page is hidden, or shows its turn-your-phone screen (1), or is the game's again (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void heartmend_away(int away) {
+    if (engine::platform::gWeb) engine::platform::gWeb->awayChanged(away != 0);
 }

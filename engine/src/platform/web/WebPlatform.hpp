@@ -10,7 +10,7 @@ namespace engine::platform {
 
 // The window in a browser page: SDL draws on the page's canvas, which the page fits to the
 // browser's window. The browser calls the frames (its frame callback, usually 60 a second) and
-// the game's frames are run from it at the game's own interval. A hidden tab is the background,
+// the game's frames are run from it at the game's own interval. A hidden tab (or the page's turn-your-phone screen) is the background,
 // the browser's back (a phone's back gesture) is the back key, the writable folder is copied to
 // the browser's lasting storage after each write.
 class WebPlatform final : public SdlWindowPlatform {
@@ -34,7 +34,8 @@ public:
     static void runFrames(std::unique_ptr<FrameLoop> frames);
 
     // From the page.
-    void visibilityChanged(bool hidden);
+    // Hidden, or in portrait behind the page's turn-your-phone screen: the background.
+    void awayChanged(bool away);
     void backPressed() { ++backs_; }
     // The browser's frame callback: runs the game frames that are due.
     void tickNow();
