@@ -19,13 +19,13 @@
 #include "frame/NDKHelper.hpp"
 #include "navigation/GamePlaySceneSelection.hpp"
 #include "navigation/MainMenu.hpp"
-#include "scenes/StoryScenes.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Files.hpp"
-#include "engine/Settings.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Settings.hpp"
 #include "engine/Sprite.hpp"
 #include "render/Render.hpp"
 

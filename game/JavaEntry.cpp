@@ -4,6 +4,8 @@
 
 #include "engine/JavaBridge.hpp"
 
+#include <jni.h>
+
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {

@@ -22,6 +22,10 @@ engine::Node* path(engine::Node* parent, std::initializer_list<const char*> name
     return node;
 }
 
+engine::Sprite* sprite(engine::Node* parent, const char* name) {
+    return engine::SceneReader::childAs<engine::Sprite>(parent, name);
+}
+
 engine::Sprite* sprite(engine::Node* parent, std::initializer_list<const char*> names) {
     engine::Node* node = parent;
     const char* last = "";
@@ -29,7 +33,7 @@ engine::Sprite* sprite(engine::Node* parent, std::initializer_list<const char*> 
         if (*last) node = child(node, last);
         last = name;
     }
-    return engine::SceneReader::childAs<engine::Sprite>(node, last);
+    return sprite(node, last);
 }
 
 engine::ParticleSystem* particles(engine::Node* parent, const char* name) {

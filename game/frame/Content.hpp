@@ -22,7 +22,9 @@ engine::Timeline* timeline(engine::Node* node, const std::string& file);
 engine::Node* child(engine::Node* parent, const char* name);
 // Several levels down, one name a level.
 engine::Node* path(engine::Node* parent, std::initializer_list<const char*> names);
-// A sprite several levels down; a missing one, or a node of another kind, gets a sprite stand-in.
+// A sprite one or several levels down; a missing one, or a node of another kind, gets a sprite
+// stand-in, so the result is never null.
+engine::Sprite* sprite(engine::Node* parent, const char* name);
 engine::Sprite* sprite(engine::Node* parent, std::initializer_list<const char*> names);
 engine::ParticleSystem* particles(engine::Node* parent, const char* name);
 engine::ProgressBar* progressBar(engine::Node* parent, const char* name);

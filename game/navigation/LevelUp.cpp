@@ -1,10 +1,10 @@
 #include "navigation/LevelUp.hpp"
 
 #include "frame/Content.hpp"
-#include "frame/loadAd.hpp"
 #include "frame/SettingsKeys.hpp"
+#include "frame/loadAd.hpp"
 #include "navigation/GamePlaySceneSelection.hpp"
-#include "scenes/StoryScenes.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Director.hpp"

@@ -2,7 +2,7 @@
 
 #include "frame/Animations.hpp"
 #include "frame/Music.hpp"
-#include "scenes/photo/PhotoPopup.hpp"
+#include "story/PhotoPopup.hpp"
 
 #include <array>
 

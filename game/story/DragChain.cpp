@@ -5,9 +5,12 @@
 #include "story/StoryScene.hpp"
 
 #include "engine/Action.hpp"
+#include "engine/Check.hpp"
 #include "engine/Easing.hpp"
 #include "engine/Node.hpp"
 #include "engine/Timeline.hpp"
+
+#include <vector>
 
 namespace {
 constexpr double kFlyHome = 0.3;
@@ -16,7 +19,27 @@ constexpr double kBadgePops = 8.0 / 30;
 std::string numbered(const std::string& prefix, int i) { return prefix.empty() ? prefix : prefix + std::to_string(i); }
 } // namespace
 
+DragChain::DragChain(StoryScene* scene) { attach(scene); }
+
+DragChain::~DragChain() { attach(nullptr); }
+
+void DragChain::attach(StoryScene* scene) {
+    if (auto joined = joined_.lock()) std::erase(*joined, this);
+    joined_.reset();
+    scene_ = scene;
+    if (scene_) joined_ = scene_->join(*this);
+}
+
+std::size_t DragChain::checked(int i) const {
+    HEARTMEND_CHECK(i >= 0 && i < count(),
+                    "no such entry in this chain: add the entry before the scene names it, or fix the index");
+    return std::size_t(i);
+}
+
 int DragChain::add(DragEntry entry) {
+    HEARTMEND_CHECK(entry.item, "a chain entry needs its item: look it up with content::child before adding it");
+    HEARTMEND_CHECK(entry.timeline || (entry.hint.empty() && entry.pick.empty() && entry.drop.empty()),
+                    "an entry with hint, pick or drop animations needs the timeline they are in");
     entry.home = entry.item->position();
     entry.enabled = false;
     entry.dragging = false;
@@ -39,7 +62,7 @@ void DragChain::addNumbered(engine::Node* parent, engine::Timeline* timeline, in
 }
 
 void DragChain::hint(int i) {
-    DragEntry& e = entries_[i];
+    DragEntry& e = entry(i);
     e.enabled = true;
     if (!e.hint.empty()) e.timeline->play(e.hint, true);
     waits(e);
@@ -47,12 +70,13 @@ void DragChain::hint(int i) {
 }
 
 void DragChain::hint(int i, const std::string& animation) {
+    HEARTMEND_CHECK(entry(i).timeline, "a hint animation needs the entry's timeline: set it when adding the entry");
     entries_[i].timeline->play(animation, true);
     offer(i);
 }
 
 void DragChain::offer(int i) {
-    DragEntry& e = entries_[i];
+    DragEntry& e = entry(i);
     e.enabled = true;
     waits(e);
     showBadges();
@@ -151,6 +175,9 @@ bool DragChain::release() {
 int DragChain::dragged() const { return picked_ >= 0 && entries_[picked_].dragging ? picked_ : -1; }
 
 bool DragChain::meets(const DragEntry& e, engine::Vec2 point) const {
+    HEARTMEND_CHECK(e.target, "an entry carried to its target needs one: set DragEntry::target before it is hinted");
+    HEARTMEND_CHECK(e.kind != DragEntry::Kind::Rub || e.rub.isSet(),
+                    "a rubbed entry needs its rub: set DragEntry::rub before it is hinted");
     if (e.test == DragEntry::Test::TargetContainsPoint) return e.target->boundingBox().containsPoint(point);
     return e.item->boundingBox().intersectsRect(e.target->boundingBox());
 }

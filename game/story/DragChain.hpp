@@ -5,6 +5,7 @@
 #include "engine/Types.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,8 +79,12 @@ struct DragEntry {
 // released item flies home and shows its hint again; a dropped or finished one is done for good.
 class DragChain {
 public:
-    explicit DragChain(StoryScene* scene = nullptr) : scene_(scene) {}
-    void attach(StoryScene* scene) { scene_ = scene; }
+    // Made with its scene, the chain joins it and answers its touches by default.
+    explicit DragChain(StoryScene* scene = nullptr);
+    DragChain(const DragChain&) = delete;
+    DragChain& operator=(const DragChain&) = delete;
+    ~DragChain();
+    void attach(StoryScene* scene);
 
     // Adds an entry; its home is the item's position now. Returns its index.
     int add(DragEntry entry);
@@ -117,11 +122,12 @@ public:
 
     // The entry being dragged, or -1.
     int dragged() const;
-    DragEntry& entry(int i) { return entries_[i]; }
-    const DragEntry& entry(int i) const { return entries_[i]; }
+    DragEntry& entry(int i) { return entries_[checked(i)]; }
+    const DragEntry& entry(int i) const { return entries_[checked(i)]; }
     int count() const { return int(entries_.size()); }
 
 private:
+    std::size_t checked(int i) const;
     bool meets(const DragEntry& e, engine::Vec2 point) const;
     void waits(const DragEntry& e) const;
     void finished(DragEntry& e);
@@ -130,6 +136,7 @@ private:
     void rubbed(DragEntry& e);
 
     StoryScene* scene_ = nullptr; // not owned: the scene that holds the chain
+    std::weak_ptr<std::vector<DragChain*>> joined_; // the scene's chains, left when the chain goes
     std::vector<DragEntry> entries_;
     int picked_ = -1;
 };

@@ -6,11 +6,14 @@
 #include "frame/exitMenu.hpp"
 #include "navigation/GamePlaySceneSelection.hpp"
 #include "navigation/LevelUp.hpp"
-#include "scenes/StoryScenes.hpp"
+#include "story/DragChain.hpp"
+#include "story/StoryScenes.hpp"
 #include "story/Steps.hpp"
 
+#include "engine/Check.hpp"
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"
+#include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Settings.hpp"
@@ -30,7 +33,6 @@ bool StoryScene::initStory(engine::PhysicsWorld* world) {
     if (!loadAd::init()) return false;
     auto& director = engine::Director::instance();
     director.textureCache().releaseForNewScreen();
-    busy = false;
     setPhyWorld(world);
 
     auto& dispatcher = director.eventDispatcher();
@@ -106,7 +108,7 @@ void StoryScene::onEnter() {
 bool StoryScene::onTouchBegan(engine::Touch& touch) {
     if (!isSceneTouchEnable()) return false;
     engine::Vec2 p = convertToNodeSpace(touch.location());
-    if (busy) return false;
+    if (isBusy()) return false;
     hints_.touched();
     // Home and next leave, yet the rest of the same touch still runs.
     if (homeButton->boundingBox().containsPoint(p)) leaveHome();
@@ -181,17 +183,42 @@ void StoryScene::complete(bool lastScene) {
 
 void StoryScene::burst() { explosion->resetSystem(); }
 
+BusyHold::BusyHold(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+
+BusyHold& BusyHold::operator=(BusyHold&& other) noexcept {
+    if (this != &other) {
+        release();
+        count_ = std::move(other.count_);
+    }
+    return *this;
+}
+
+void BusyHold::release() {
+    if (!count_) return;
+    --*count_;
+    count_.reset();
+}
+
+BusyHold StoryScene::holdBusy() { return BusyHold(holds_); }
+
 void StoryScene::run(CueTable table, Hold hold) {
     if (table.empty()) return;
-    if (hold == Hold::Busy) busy = true;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        if (table[i].at >= table[i - 1].at) continue;
+        // Moments at 0 would run before earlier-listed ones, and the hold would end early.
+        HEARTMEND_CHECK(false, "a cue table goes back in time: list its moments in time order");
+        engine::logError("cue table: %.3f s listed after %.3f s", table[i].at, table[i - 1].at);
+    }
+    std::shared_ptr<BusyHold> held;
+    if (hold == Hold::Busy) held = std::make_shared<BusyHold>(holdBusy());
     std::vector<TimedStep> steps;
     const std::size_t last = table.size() - 1;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const bool frees = hold == Hold::Busy && i == last;
+        std::shared_ptr<BusyHold> frees = i == last ? held : nullptr;
         auto cues = std::make_shared<std::vector<Cue>>(std::move(table[i].cues));
         auto act = [this, cues, frees] {
-            // Freed first, so a sequence started by the last moment may hold the scene again.
-            if (frees) busy = false;
+            // Given back first, so a sequence started by the last moment may hold the scene again.
+            if (frees) frees->release();
             for (const Cue& c : *cues) c.apply(*this);
         };
         if (table[i].at <= 0) {
@@ -201,6 +228,37 @@ void StoryScene::run(CueTable table, Hold hold) {
         }
     }
     runTimed(this, steps);
+}
+
+StoryScene::ChainList StoryScene::join(DragChain& chain) {
+    chains_->push_back(&chain);
+    return chains_;
+}
+
+bool StoryScene::touchChains(engine::Vec2 p) {
+    // A copy: a touch may start what makes or ends a chain.
+    const std::vector<DragChain*> chains = *chains_;
+    for (DragChain* c : chains) {
+        if (c->touch(p) == DragChain::Touched::Picked) return true;
+    }
+    return false;
+}
+
+bool StoryScene::touchChains(engine::Vec2 p, std::initializer_list<DragChain*> chains) {
+    for (DragChain* c : chains) {
+        if (c->touch(p) == DragChain::Touched::Picked) return true;
+    }
+    return false;
+}
+
+void StoryScene::dragChains(engine::Vec2 p) {
+    const std::vector<DragChain*> chains = *chains_;
+    for (DragChain* c : chains) c->move(p);
+}
+
+void StoryScene::releaseChains() {
+    const std::vector<DragChain*> chains = *chains_;
+    for (DragChain* c : chains) c->release();
 }
 
 void StoryScene::pollUnlocks() {

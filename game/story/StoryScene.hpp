@@ -5,6 +5,10 @@
 #include "story/Cues.hpp"
 #include "story/StepHints.hpp"
 
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
 namespace engine {
 class Node;
 class ParticleSystem;
@@ -17,7 +21,29 @@ class Touch;
 struct Acceleration;
 } // namespace engine
 
+class DragChain;
 class exitMenu;
+
+// One claim on a story scene's busy state: new touches are refused while any claim is held.
+// Each held sequence takes one and gives it back at its last moment, so two sequences that
+// overlap keep the scene busy until both are over. Given back at the latest when destroyed.
+class BusyHold {
+public:
+    BusyHold() = default;
+    BusyHold(const BusyHold&) = delete;
+    BusyHold& operator=(const BusyHold&) = delete;
+    BusyHold(BusyHold&& other) noexcept : count_(std::move(other.count_)) {}
+    BusyHold& operator=(BusyHold&& other) noexcept;
+    ~BusyHold() { release(); }
+
+    bool held() const { return count_ != nullptr; }
+    void release();
+
+private:
+    friend class StoryScene;
+    explicit BusyHold(std::shared_ptr<int> count);
+    std::shared_ptr<int> count_; // shared with the scene, so a hold may outlive it
+};
 
 // What differs between the story scenes in their shared frame.
 struct StorySetup {
@@ -48,14 +74,22 @@ public:
     void onContactPostSolve(engine::PhysicsContact&) {}
     void onAcceleration(const engine::Acceleration&) {}
 
-    bool isBusy() const { return busy; }
+    bool isBusy() const { return *holds_ > 0; }
+    // A claim of the scene's own, for a special case no held sequence covers; the scene stays
+    // busy until it is released.
+    BusyHold holdBusy();
     int sceneNumber() const { return setup_.number; }
 
     // Runs a timed sequence on the layer (stopping the layer's actions cancels it). Moments at 0
-    // run at once. With Hold::Busy the scene is busy from now until the last moment.
+    // run at once. Moments must be listed in time order. With Hold::Busy the scene is busy from
+    // now until the last moment.
     void run(CueTable table, Hold hold = Hold::Free);
     // The finished-step burst.
     void burst();
+    // A chain made with the scene, or attached to it, joins it: by default the scene's touches
+    // go to its chains in the order they joined. The list is shared so a chain may outlive it.
+    using ChainList = std::shared_ptr<std::vector<DragChain*>>;
+    ChainList join(DragChain& chain);
     // What shows the player the step the scene waits for.
     StepHints& stepHints() { return hints_; }
     const StepHints& stepHints() const { return hints_; }
@@ -69,10 +103,17 @@ protected:
     // The button row, the bursts and the hidden frame: the last step of construction.
     void LoadButton();
 
-    // The scene's own part of each touch; p is in the layer's space.
-    virtual void touchScene(engine::Vec2 p) = 0;
-    virtual void dragScene(engine::Vec2 p) = 0;
-    virtual void releaseScene() = 0;
+    // The scene's own part of each touch; p is in the layer's space. By default the scene's chains.
+    virtual void touchScene(engine::Vec2 p) { touchChains(p); }
+    virtual void dragScene(engine::Vec2 p) { dragChains(p); }
+    virtual void releaseScene() { releaseChains(); }
+    // A new touch offered to the chains in order until one picks an item up (a tapped task
+    // button does not end the walk). True when one did. By default every chain of the scene.
+    bool touchChains(engine::Vec2 p);
+    static bool touchChains(engine::Vec2 p, std::initializer_list<DragChain*> chains);
+    // The item in hand follows the finger; at the release it flies home.
+    void dragChains(engine::Vec2 p);
+    void releaseChains();
     // The next button was touched: by default the next scene of the scene table, or the
     // rewarded-video request while that scene is locked.
     virtual void onNext();
@@ -99,7 +140,6 @@ protected:
     engine::Node* sceneRoot = nullptr;
     engine::Timeline* sceneTimeline = nullptr;
     engine::Sprite* frameSprite = nullptr;
-    bool busy = false;
     engine::ParticleSystem* explosion = nullptr;
     engine::ParticleSystem* touchSparkle = nullptr;
     engine::ParticleSystem* dressBurst = nullptr;
@@ -108,4 +148,6 @@ protected:
 private:
     StorySetup setup_;
     StepHints hints_;
+    std::shared_ptr<int> holds_ = std::make_shared<int>(0);
+    ChainList chains_ = std::make_shared<std::vector<DragChain*>>();
 };

@@ -3,6 +3,7 @@
 #include "engine/Host.hpp"
 #include "engine/JavaBridge.hpp"
 
+#include <jni.h>
 #include <string>
 #include <thread>
 

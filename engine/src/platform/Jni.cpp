@@ -15,6 +15,8 @@
 #include "engine/Log.hpp"
 #include "host/Unicode.hpp"
 
+#include <jni.h>
+
 #include <atomic>
 #include <climits>
 #include <optional>
@@ -157,7 +159,8 @@ void sendToJava(const std::string& text) {
 
 namespace engine::java {
 
-jint onLoad(JavaVM* vm, const char* helperClass) {
+int onLoad(JavaVmHandle vmHandle, const char* helperClass) {
+    auto* vm = static_cast<JavaVM*>(vmHandle);
     void* env = nullptr;
     if (vm->GetEnv(&env, jni::kJniVersion) != JNI_OK) return JNI_ERR;
     jni::findHelper(static_cast<JNIEnv*>(env), helperClass);
@@ -165,7 +168,8 @@ jint onLoad(JavaVM* vm, const char* helperClass) {
     return jni::kJniVersion;
 }
 
-void onUnload(JavaVM* vm) {
+void onUnload(JavaVmHandle vmHandle) {
+    auto* vm = static_cast<JavaVM*>(vmHandle);
     jni::gVm.store(nullptr, std::memory_order_release);
     void* env = nullptr;
     if (jni::gHelperClass && vm->GetEnv(&env, jni::kJniVersion) == JNI_OK)
@@ -175,7 +179,9 @@ void onUnload(JavaVM* vm) {
 }
 
 // Any Java thread: copy and queue, never touch game state here.
-void receive(JNIEnv* env, jstring json) {
+void receive(JniEnvHandle envHandle, JavaStringHandle jsonHandle) {
+    auto* env = static_cast<JNIEnv*>(envHandle);
+    auto json = static_cast<jstring>(jsonHandle);
     if (!json) return;
     // Each UTF-16 unit is at least one byte of UTF-8: a longer text can never be queued.
     if (std::size_t(env->GetStringLength(json)) > host::kMaxQueuedBytes) {
@@ -190,7 +196,9 @@ void receive(JNIEnv* env, jstring json) {
     host::post(std::move(*text));
 }
 
-jint run(JNIEnv* env, jobjectArray args, const char* program, int (*main)(int argc, char** argv)) {
+int run(JniEnvHandle envHandle, JavaArrayHandle argsHandle, const char* program, int (*main)(int argc, char** argv)) {
+    auto* env = static_cast<JNIEnv*>(envHandle);
+    auto args = static_cast<jobjectArray>(argsHandle);
     if (!main) {
         logError("launcher: this library holds no game");
         return 1;

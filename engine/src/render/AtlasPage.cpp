@@ -217,7 +217,11 @@ std::shared_ptr<AtlasPage> AtlasPage::place(SDL_Surface* picture, SDL_Rect& at, 
         }
         page.reset(new AtlasPage(handle, height, rendererGeneration(), screenCount()));
         filling() = page;
-        page->reserve(w, h, room);
+        if (!page->reserve(w, h, room)) {
+            problem = "the picture does not fit an empty atlas page";
+            SDL_FreeSurface(converted);
+            return nullptr;
+        }
     }
     const std::vector<Uint32> pixels = withRim(picture);
     at = {room.x + 1, room.y + 1, picture->w, picture->h};

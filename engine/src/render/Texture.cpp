@@ -108,7 +108,9 @@ TextureArea Texture::drawArea() const {
         page_ = render::AtlasPage::place(surface, at, problem);
         pageX_ = at.x;
         pageY_ = at.y;
-    } else {
+    }
+    // Not for a shared page, or no page could take it: a texture of its own.
+    if (!page_) {
         handle_ = SDL_CreateTextureFromSurface(r, surface);
         if (!handle_) problem = SDL_GetError();
         render::countTexture(handle_, true);

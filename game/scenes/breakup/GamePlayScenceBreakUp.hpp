@@ -20,7 +20,6 @@ public:
     static constexpr float kPencilRest = 0.52f;
 
     static engine::Scene* createScene();
-    static GamePlayScenceBreakUp* create(engine::PhysicsWorld* world);
     bool init(engine::PhysicsWorld* world);
     using StoryScene::init;
     void onEnterTransitionDidFinish() override;
@@ -41,8 +40,6 @@ public:
 
 protected:
     void touchScene(engine::Vec2 p) override;
-    void dragScene(engine::Vec2 p) override;
-    void releaseScene() override;
 
 private:
     void loadTasks();

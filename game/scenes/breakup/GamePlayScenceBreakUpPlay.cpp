@@ -26,19 +26,6 @@ void GamePlayScenceBreakUp::touchScene(engine::Vec2 p) {
     flower.touch(p);
 }
 
-void GamePlayScenceBreakUp::dragScene(engine::Vec2 p) {
-    glasses.move(p);
-    card.move(p);
-    tasks.move(p);
-    flower.move(p);
-}
-
-void GamePlayScenceBreakUp::releaseScene() {
-    glasses.release();
-    card.release();
-    tasks.release();
-    flower.release();
-}
 
 void GamePlayScenceBreakUp::offerHandle() {
     handleEnabled = true;

@@ -1,9 +1,9 @@
 #include "scenes/breakup/GamePlayScenceBreakUp.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
+#include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 
-#include "engine/Scene.hpp"
 #include "engine/Timeline.hpp"
 
 #include <string>
@@ -33,15 +33,7 @@ const story::Registration registered{
 
 GamePlayScenceBreakUp::GamePlayScenceBreakUp() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceBreakUp::createScene() {
-    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceBreakUp");
-    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
-
-GamePlayScenceBreakUp* GamePlayScenceBreakUp::create(engine::PhysicsWorld* world) {
-    return engine::makeNode<GamePlayScenceBreakUp>(world);
-}
+engine::Scene* GamePlayScenceBreakUp::createScene() { return makeStoryScene<GamePlayScenceBreakUp>("GamePlayScenceBreakUp"); }
 
 bool GamePlayScenceBreakUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;

@@ -21,7 +21,6 @@ public:
     static constexpr int kNumber = 5;
 
     static engine::Scene* createScene();
-    static GamePlayScenceClassRoom* create(engine::PhysicsWorld* world);
     bool init(engine::PhysicsWorld* world);
     using StoryScene::init;
     void onEnterTransitionDidFinish() override;
@@ -40,8 +39,6 @@ public:
 
 protected:
     void touchScene(engine::Vec2 p) override;
-    void dragScene(engine::Vec2 p) override;
-    void releaseScene() override;
 
 private:
     void loadCast();

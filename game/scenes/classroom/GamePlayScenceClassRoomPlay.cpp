@@ -115,7 +115,7 @@ void GamePlayScenceClassRoom::loadKey() {
 // Task 2: the pen draws the heart in four strokes, the brush colours it, the grid styles it.
 void GamePlayScenceClassRoom::loadHeart() {
     heartPanel = Panel::load(sceneRoot, "heartMaking", "classroomheartMaking.csb");
-    heart = dynamic_cast<engine::Sprite*>(content::child(heartPanel.node, "heart"));
+    heart = content::sprite(heartPanel.node, "heart");
     lineCount = 0;
 
     DragEntry button;
@@ -202,7 +202,7 @@ bool GamePlayScenceClassRoom::touchGrid(engine::Vec2 p) {
 // Any number of picks; each one replaces the heart's picture and offers done again.
 void GamePlayScenceClassRoom::pickStyle(int k) {
     run({{0, {cue::sound("sounds/seleapp1.mp3"), cue::call([this, k] {
-                  if (heart) heart->setTexture(StyleGrid::picture("heartColor/", k));
+                  heart->setTexture(StyleGrid::picture("heartColor/", k));
               })}},
          {0.5, {cue::randomSound(kExpressions), cue::call([this] {
                     colourGrid.offerDone();
@@ -271,28 +271,9 @@ void GamePlayScenceClassRoom::wrapGift() {
         Hold::Busy);
 }
 
+// The chains in their order, with the colour grid between the heart's tools and the card.
 void GamePlayScenceClassRoom::touchScene(engine::Vec2 p) {
-    tasks.touch(p); // a task button does not end the walk
-    if (books.touch(p) == DragChain::Touched::Picked) return;
-    if (keyAndLock.touch(p) == DragChain::Touched::Picked) return;
-    if (heartTools.touch(p) == DragChain::Touched::Picked) return;
+    if (touchChains(p, {&tasks, &books, &keyAndLock, &heartTools})) return;
     touchGrid(p);
-    if (card.touch(p) == DragChain::Touched::Picked) return;
-    gift.touch(p);
-}
-
-void GamePlayScenceClassRoom::dragScene(engine::Vec2 p) {
-    books.move(p);
-    keyAndLock.move(p);
-    heartTools.move(p);
-    card.move(p);
-    gift.move(p);
-}
-
-void GamePlayScenceClassRoom::releaseScene() {
-    books.release();
-    keyAndLock.release();
-    heartTools.release();
-    card.release();
-    gift.release();
+    touchChains(p, {&card, &gift});
 }

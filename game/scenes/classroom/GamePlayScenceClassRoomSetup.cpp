@@ -1,11 +1,11 @@
 #include "scenes/classroom/GamePlayScenceClassRoom.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
 #include "story/Dialogue.hpp"
+#include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Action.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Timeline.hpp"
 
 namespace {
@@ -34,15 +34,7 @@ constexpr double kExpressionSwap = 5;
 
 GamePlayScenceClassRoom::GamePlayScenceClassRoom() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceClassRoom::createScene() {
-    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceClassRoom");
-    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
-
-GamePlayScenceClassRoom* GamePlayScenceClassRoom::create(engine::PhysicsWorld* world) {
-    return engine::makeNode<GamePlayScenceClassRoom>(world);
-}
+engine::Scene* GamePlayScenceClassRoom::createScene() { return makeStoryScene<GamePlayScenceClassRoom>("GamePlayScenceClassRoom"); }
 
 bool GamePlayScenceClassRoom::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/photo/PhotoPopup.hpp"
+#include "story/PhotoPopup.hpp"
 #include "story/CategoryGrid.hpp"
 #include "story/ItemFlight.hpp"
 #include "story/StoryScene.hpp"
@@ -27,7 +27,6 @@ public:
     static constexpr double kBurstAfterLanding = 2;
 
     static engine::Scene* createScene();
-    static GamePlayScenceDressUp* create(engine::PhysicsWorld* world);
     bool init(engine::PhysicsWorld* world);
     using StoryScene::init;
     void onEnterTransitionDidFinish() override;
@@ -43,8 +42,6 @@ public:
 
 protected:
     void touchScene(engine::Vec2 p) override;
-    void dragScene(engine::Vec2) override {}
-    void releaseScene() override {}
     void onNext() override;
 
 private:

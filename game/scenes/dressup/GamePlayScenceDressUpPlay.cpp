@@ -1,6 +1,6 @@
 #include "scenes/dressup/GamePlayScenceDressUp.hpp"
 
-#include "scenes/StoryScenes.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"

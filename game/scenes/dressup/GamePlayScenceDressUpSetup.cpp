@@ -1,13 +1,13 @@
 #include "scenes/dressup/GamePlayScenceDressUp.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
 #include "story/Panel.hpp"
+#include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 #include "story/Wander.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/ParticleSystem.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
@@ -53,15 +53,7 @@ const Wander kWanderA{{1004, 231}, {{{649, 539}, {378, 218}, {47, 479}, {-64, 35
 
 GamePlayScenceDressUp::GamePlayScenceDressUp() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceDressUp::createScene() {
-    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceDressUp");
-    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
-
-GamePlayScenceDressUp* GamePlayScenceDressUp::create(engine::PhysicsWorld* world) {
-    return engine::makeNode<GamePlayScenceDressUp>(world);
-}
+engine::Scene* GamePlayScenceDressUp::createScene() { return makeStoryScene<GamePlayScenceDressUp>("GamePlayScenceDressUp"); }
 
 bool GamePlayScenceDressUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;

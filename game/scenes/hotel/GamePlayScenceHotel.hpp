@@ -27,7 +27,6 @@ public:
     static constexpr float kPolisherRest = 0.53f;
 
     static engine::Scene* createScene();
-    static GamePlayScenceHotel* create(engine::PhysicsWorld* world);
     bool init(engine::PhysicsWorld* world);
     using StoryScene::init;
     void onEnterTransitionDidFinish() override;
@@ -69,9 +68,8 @@ private:
     // The task buttons; the cleaning tool and the candles are dragged off their discs.
     DragChain tasks{this};
     std::array<engine::Node*, 2> dustSpots{};
-    std::array<bool, 2> dustClean{};
+    RubTool dust; // the two spots, wiped one at a time
     engine::Node* cleanerDust = nullptr;
-    int cleanMoveCount = 0;
 
     engine::Sprite* table = nullptr;
     StyleGrid cloths;
@@ -80,5 +78,6 @@ private:
     DragChain guitar{this};
     Panel ringPanel;
     DragChain ring{this};
+    BusyHold polishing; // the cloth on the ring: no new touch until it is lifted or the ring shines
     engine::ParticleSystem* heartEnd = nullptr;
 };

@@ -10,8 +10,6 @@
 namespace {
 constexpr double kPanelFade = 2.0;
 constexpr double kFlyHome = 0.3;
-constexpr int kCleanBelow = 21; // a spot this faint is wiped clean by the next move over it
-constexpr int kSoundEvery = 40;
 const char* const kExpression = "sounds/SpaExp/";
 
 bool overlaps(const engine::Node* a, const engine::Node* b) {
@@ -41,13 +39,13 @@ void GamePlayScenceHotel::dragScene(engine::Vec2 p) {
     ring.move(p);
     // While the cloth is on the ring no new touch begins, until it is lifted or the ring shines.
     const DragEntry& polisher = ring.entry(3);
-    if (ring.dragged() == 3 && overlaps(polisher.item, polisher.target)) busy = true;
+    if (ring.dragged() == 3 && overlaps(polisher.item, polisher.target) && !polishing.held()) polishing = holdBusy();
 }
 
 void GamePlayScenceHotel::releaseScene() {
-    tasks.release();
-    guitar.release();
-    ring.release();
+    releaseChains();
+    // After the release, whose own held return keeps the scene busy a little longer.
+    polishing.release();
 }
 
 // Each move over a spot wipes a little of it away; one that is nearly gone is wiped clean.
@@ -56,21 +54,12 @@ void GamePlayScenceHotel::clean() {
     engine::Node* tool = tasks.entry(0).item;
     bool rubbing = false;
     for (std::size_t s = 0; s < dustSpots.size(); ++s) {
-        engine::Node* spot = dustSpots[s];
-        if (!overlaps(tool, spot)) continue;
+        if (!overlaps(tool, dustSpots[s])) continue;
         rubbing = true;
-        if (spot->opacity() < kCleanBelow) {
-            cleanMoveCount = 0;
-            stopAllEffect();
-            spot->setOpacity(0);
-            dustClean[s] = true;
-        } else {
-            if (++cleanMoveCount % kSoundEvery == 0) playEffect("sounds/cleaning-brush.mp3", false);
-            spot->setOpacity(static_cast<std::uint8_t>(spot->opacity() - 1));
-        }
+        dust.rubOne(s, *this);
     }
     cleanerDust->setVisible(rubbing);
-    if (dustClean[0] && dustClean[1]) cleaned();
+    if (dust.allSettled()) cleaned();
 }
 
 // The table is clean: the tool goes back to its disc. The scene stays free meanwhile.
@@ -107,7 +96,6 @@ bool GamePlayScenceHotel::touchClothGrid(engine::Vec2 p) {
 // cloth may still be tried.
 void GamePlayScenceHotel::chooseCloth(int k) {
     run({{0, {cue::sound("sounds/put-books.mp3"), cue::call([this, k] {
-                  if (!table) return;
                   table->setTexture(StyleGrid::picture("TableCloth/", k));
                   table->setVisible(true);
               })}},
@@ -143,6 +131,7 @@ void GamePlayScenceHotel::ringPolished() {
          {kFlyHome + 2, {cue::fadeOut(ringPanel.node, kPanelFade), cue::play(sceneTimeline, "RemoveButton")}},
          {kFlyHome + 4, {cue::call([this] { ending(); })}}},
         Hold::Busy);
+    polishing.release();
 }
 
 void GamePlayScenceHotel::ending() {

@@ -1,10 +1,10 @@
 #include "scenes/hotel/GamePlayScenceHotel.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
+#include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/ParticleSystem.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
@@ -28,21 +28,14 @@ const story::Registration registered{
 
 constexpr int kCloths = 8;
 constexpr int kClothsPerPage = 4;
+constexpr int kCleanBelow = 21; // a spot this faint is wiped clean by the next move over it
 constexpr double kFlyHome = 0.3;
 
 } // namespace
 
 GamePlayScenceHotel::GamePlayScenceHotel() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceHotel::createScene() {
-    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceHotel");
-    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
-
-GamePlayScenceHotel* GamePlayScenceHotel::create(engine::PhysicsWorld* world) {
-    return engine::makeNode<GamePlayScenceHotel>(world);
-}
+engine::Scene* GamePlayScenceHotel::createScene() { return makeStoryScene<GamePlayScenceHotel>("GamePlayScenceHotel"); }
 
 bool GamePlayScenceHotel::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
@@ -74,8 +67,7 @@ void GamePlayScenceHotel::loadTasks() {
 
     // The cleaning tool: the scene rubs the two spots itself as it moves (see clean()).
     dustSpots = {content::child(sceneRoot, "dust0"), content::child(sceneRoot, "dust1")};
-    dustClean = {false, false};
-    cleanMoveCount = 0;
+    dust = RubTool({dustSpots[0], dustSpots[1]}, -1, kCleanBelow, "sounds/cleaning-brush.mp3");
     DragEntry& cleaner = tasks.entry(0);
     cleaner.kind = DragEntry::Kind::Drop;
     cleanerDust = content::child(cleaner.item, "dust");
@@ -83,11 +75,11 @@ void GamePlayScenceHotel::loadTasks() {
     cleaner.restoreAfter = kFlyHome;
     cleaner.picked = [this] {
         tasks.entry(0).item->setScale(1.f);
-        stepHints().carry(dustSpots[dustClean[0] ? 1 : 0]);
+        stepHints().carry(dustSpots[dust.settled(0) ? 1 : 0]);
     };
     cleaner.restored = [this] { tasks.entry(0).item->setScale(kCleanerRest); };
 
-    table = dynamic_cast<engine::Sprite*>(content::child(sceneRoot, "table"));
+    table = content::sprite(sceneRoot, "table");
     cloths.load(content::child(sceneRoot, "colourGrid"), content::child(sceneRoot, "donebtn"), kCloths, kClothsPerPage);
     tasks.entry(1).step = [this] {
         stepHints().wait(StepHints::Gesture::Tap, cloths.style(0));

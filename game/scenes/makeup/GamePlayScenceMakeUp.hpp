@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/photo/PhotoPopup.hpp"
+#include "story/PhotoPopup.hpp"
 #include "story/CategoryGrid.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
@@ -32,7 +32,6 @@ public:
     enum Tool { kBrush, kLipstick, kDye };
 
     static engine::Scene* createScene();
-    static GamePlayScenceMakeUp* create(engine::PhysicsWorld* world);
     bool init(engine::PhysicsWorld* world);
     using StoryScene::init;
     void onEnterTransitionDidFinish() override;
@@ -52,12 +51,9 @@ public:
 
 protected:
     void touchScene(engine::Vec2 p) override;
-    void dragScene(engine::Vec2 p) override { tools.move(p); }
-    void releaseScene() override { tools.release(); }
 
 private:
     // A sprite child of the content, or a stand-in when the file lacks it.
-    static engine::Sprite* sprite(engine::Node* parent, const char* name);
     void loadFace();
     void loadTools();
     void loadHair();

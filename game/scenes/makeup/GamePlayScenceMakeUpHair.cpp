@@ -20,7 +20,7 @@ void GamePlayScenceMakeUp::loadHair() {
     styleGrid.load(styles, nullptr, kHairStyles, kSwatchesPerPage);
     colourGrid.load(colours, nullptr, kHairStyles, kSwatchesPerPage);
     for (int k = 0; k < kHairStyles; ++k)
-        colourSwatches[std::size_t(k)] = sprite(colours, ("style" + std::to_string(k)).c_str());
+        colourSwatches[std::size_t(k)] = content::sprite(colours, ("style" + std::to_string(k)).c_str());
     styleButton = content::child(buttonBg.node, "stylebtn0");
 
     // The dye brush: rubbed over her hair until the new colour has come in.

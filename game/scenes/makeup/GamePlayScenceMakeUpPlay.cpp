@@ -19,9 +19,9 @@ constexpr const char* kLandingReaction[] = {"MakeUpAni0", "MakeUpAni1", "MakeUpA
 } // namespace
 
 void GamePlayScenceMakeUp::loadTools() {
-    brushTool = sprite(sceneRoot, "chickbrush");
-    lipstickTool = sprite(sceneRoot, "lipstick");
-    doneButton = sprite(sceneRoot, "donebtn");
+    brushTool = content::sprite(sceneRoot, "chickbrush");
+    lipstickTool = content::sprite(sceneRoot, "lipstick");
+    doneButton = content::sprite(sceneRoot, "donebtn");
 
     // The brush and the lipstick rub their colour in over their zone; let go, they fly back
     // to the shelf and pulse again.

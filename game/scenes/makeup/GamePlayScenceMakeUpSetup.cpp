@@ -1,12 +1,11 @@
 #include "scenes/makeup/GamePlayScenceMakeUp.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
+#include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 #include "story/Wander.hpp"
 
 #include "engine/ParticleSystem.hpp"
-#include "engine/Scene.hpp"
-#include "engine/SceneReader.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
@@ -49,21 +48,9 @@ const Wander kWanderA{{1004, 231}, {{{649, 539}, {378, 218}, {47, 479}, {-64, 35
 
 } // namespace
 
-engine::Sprite* GamePlayScenceMakeUp::sprite(engine::Node* parent, const char* name) {
-    return engine::SceneReader::childAs<engine::Sprite>(parent, name);
-}
-
 GamePlayScenceMakeUp::GamePlayScenceMakeUp() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceMakeUp::createScene() {
-    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceMakeUp");
-    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
-
-GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(engine::PhysicsWorld* world) {
-    return engine::makeNode<GamePlayScenceMakeUp>(world);
-}
+engine::Scene* GamePlayScenceMakeUp::createScene() { return makeStoryScene<GamePlayScenceMakeUp>("GamePlayScenceMakeUp"); }
 
 bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
@@ -98,14 +85,14 @@ void GamePlayScenceMakeUp::loadFace() {
     engine::Node* face = content::path(girl.node, {"MainBone", "BodyBone", "faceBone"});
     engine::Node* lipBone = content::child(face, "lipBone");
     engine::Node* newHair = content::child(face, "NewHairBone");
-    flightTargets = {sprite(content::child(face, "lenBone"), "len"), sprite(face, "EyeLashes"),
-                     sprite(face, "EyelashesBack")};
-    blush = sprite(face, "chickshade");
-    lips = sprite(lipBone, "lip1");
-    lipstickLayer = sprite(lipBone, "lipNew");
+    flightTargets = {content::sprite(content::child(face, "lenBone"), "len"), content::sprite(face, "EyeLashes"),
+                     content::sprite(face, "EyelashesBack")};
+    blush = content::sprite(face, "chickshade");
+    lips = content::sprite(lipBone, "lip1");
+    lipstickLayer = content::sprite(lipBone, "lipNew");
     oldHair = content::child(face, "HairBone");
-    hair = sprite(newHair, "Hair");
-    hairColour = sprite(newHair, "Hair_0");
+    hair = content::sprite(newHair, "Hair");
+    hairColour = content::sprite(newHair, "Hair_0");
 }
 
 void GamePlayScenceMakeUp::onEnterTransitionDidFinish() {

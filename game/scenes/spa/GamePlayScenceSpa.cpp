@@ -1,11 +1,11 @@
 #include "scenes/spa/GamePlayScenceSpa.hpp"
 
 #include "frame/Content.hpp"
-#include "scenes/StoryScenes.hpp"
 #include "story/Dialogue.hpp"
+#include "story/SceneFactory.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Node.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Timeline.hpp"
 
 #include <string>
@@ -39,15 +39,7 @@ constexpr const char* kFace[] = {"MainBone", "BodyBone", "FaceBone"};
 
 GamePlayScenceSpa::GamePlayScenceSpa() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceSpa::createScene() {
-    auto* scene = engine::Scene::createWithPhysics("GamePlayScenceSpa");
-    if (auto* layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
-
-GamePlayScenceSpa* GamePlayScenceSpa::create(engine::PhysicsWorld* world) {
-    return engine::makeNode<GamePlayScenceSpa>(world);
-}
+engine::Scene* GamePlayScenceSpa::createScene() { return makeStoryScene<GamePlayScenceSpa>("GamePlayScenceSpa"); }
 
 bool GamePlayScenceSpa::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;

@@ -24,7 +24,6 @@ public:
     static constexpr int kTools = 8;
 
     static engine::Scene* createScene();
-    static GamePlayScenceSpa* create(engine::PhysicsWorld* world);
     bool init(engine::PhysicsWorld* world);
     using StoryScene::init;
     void onEnterTransitionDidFinish() override;
@@ -39,9 +38,6 @@ public:
     const DragChain& toolChain() const { return tools; }
 
 protected:
-    void touchScene(engine::Vec2 p) override { tools.touch(p); }
-    void dragScene(engine::Vec2 p) override { tools.move(p); }
-    void releaseScene() override { tools.release(); }
     void enterScene() override;
 
 private:

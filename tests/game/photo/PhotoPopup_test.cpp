@@ -1,6 +1,6 @@
 #include "game/story/ToolkitTest.hpp"
 
-#include "scenes/photo/PhotoPopup.hpp"
+#include "story/PhotoPopup.hpp"
 
 #include "frame/DesktopHost.hpp"
 #include "frame/Music.hpp"

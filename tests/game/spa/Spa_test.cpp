@@ -1,7 +1,7 @@
 #include "game/story/StoryTest.hpp"
 
-#include "scenes/StoryScenes.hpp"
 #include "scenes/spa/GamePlayScenceSpa.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Scene.hpp"
 #include "engine/Settings.hpp"

@@ -4,6 +4,7 @@
 #include "story/Cues.hpp"
 #include "story/Dialogue.hpp"
 #include "story/DragChain.hpp"
+#include "story/Steps.hpp"
 
 #include "engine/Node.hpp"
 #include "engine/ParticleSystem.hpp"
@@ -44,6 +45,45 @@ TEST_F(CuesTest, AHeldSequenceIsBusyUntilItsLastMomentWhichMayHoldAgain) {
     kit->run({{1, {look}}});
     EXPECT_FALSE(kit->isBusy()) << "a free sequence leaves the flag alone";
     kit->stopAllActions();
+}
+
+// Each held table takes its own claim: the one that ends first leaves the scene busy for the
+// other, and a claim of the scene's own outlasts both.
+TEST_F(CuesTest, OverlappingHeldTablesKeepTheSceneBusyUntilTheLastEnds) {
+    std::vector<bool> busyAt;
+    auto look = cue::call([&] { busyAt.push_back(kit->isBusy()); });
+    kit->run({{0.5, {look}}, {1, {look}}}, Hold::Busy);
+    kit->run({{0.2, {look}}, {2, {look}}}, Hold::Busy);
+    waitSeconds(1.1);
+    EXPECT_EQ(busyAt, (std::vector<bool>{true, true, true})) << "the first table's end leaves the second's claim";
+    EXPECT_TRUE(kit->isBusy());
+    waitSeconds(1);
+    EXPECT_EQ(busyAt.size(), 4u);
+    EXPECT_EQ(busyAt.back(), false) << "the last moment of the last table runs free";
+    EXPECT_FALSE(kit->isBusy());
+
+    BusyHold own = kit->holdBusy();
+    kit->run({{0.5, {look}}}, Hold::Busy);
+    waitSeconds(0.6);
+    EXPECT_EQ(busyAt.back(), true) << "the table's end leaves the scene's own claim";
+    EXPECT_TRUE(kit->isBusy());
+    BusyHold moved = std::move(own);
+    EXPECT_FALSE(own.held());
+    EXPECT_TRUE(kit->isBusy());
+    moved.release();
+    moved.release();
+    EXPECT_FALSE(kit->isBusy()) << "given back once, however often released";
+}
+
+// A table listed out of time order would run in listing order and end its hold early.
+TEST_F(CuesTest, ATableOutOfTimeOrderIsRefused) {
+#if !defined(HEARTMEND_CHECKS)
+    GTEST_SKIP() << "checks are off in this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(kit->run({{1, {}}, {0.5, {}}}, Hold::Busy), "cue table goes back in time");
+    EXPECT_DEATH(kit->run({{1, {}}, {0, {}}}), "cue table goes back in time");
+    EXPECT_DEATH(runTimed(kit, {{1, [] {}}, {0.5, [] {}}}), "timed sequence goes back in time");
 }
 
 TEST_F(CuesTest, EachCueDoesWhatItSays) {
@@ -100,6 +140,7 @@ TEST_F(CuesTest, AHintCueWakesTheChainsEntry) {
     DragEntry e;
     e.item = node("btn0");
     e.timeline = kit->roomTimeline();
+    e.kind = DragEntry::Kind::Tap;
     e.hint = "btnAni0";
     chain.add(e);
     kit->run({{0.5, {cue::hint(chain, 0)}}}, Hold::Busy);

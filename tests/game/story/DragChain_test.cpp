@@ -4,6 +4,9 @@
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
 
+#include <memory>
+
+#include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
 namespace {
@@ -289,6 +292,89 @@ TEST_F(DragChainTest, AToolWithNoAnimationsOfItsOwnIsPickedLetGoAndFinished) {
     for (int i = 0; i < 3; ++i) chain.move(target->boundingBox().center());
     EXPECT_EQ(done, 1) << "the reached opacity was kept: two more moves and the finishing one";
     EXPECT_EQ(int(target->opacity()), 255);
+}
+
+// A chain asked for an entry it lacks, or given one without its item, stops the test build with
+// a line that says what to fix.
+TEST_F(DragChainTest, AMistakeInTheChainsSetUpIsRefusedWithWhatToFix) {
+#if !defined(HEARTMEND_CHECKS)
+    GTEST_SKIP() << "checks are off in this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(chain.entry(5), "no such entry in this chain");
+    EXPECT_DEATH(chain.hint(-1), "no such entry in this chain");
+    EXPECT_DEATH(chain.add(DragEntry{}), "needs its item");
+    DragEntry loose;
+    loose.item = content::child(kit->room(), "btn0");
+    loose.hint = "btnAni0";
+    EXPECT_DEATH(chain.add(loose), "needs the timeline");
+}
+
+// The one lookup for sprites: a sprite by name or by path, and a harmless sprite in place of a
+// missing node or one of another kind, so a chain or a rub never gets null.
+TEST_F(DragChainTest, SpritesAreLookedUpWithStandIns) {
+    engine::Node* room = kit->room();
+    EXPECT_EQ(content::sprite(room, "btn0"), content::child(room, "btn0"));
+    EXPECT_EQ(content::sprite(panel.node, {"item0"}), content::child(panel.node, "item0"));
+    engine::Sprite* missing = content::sprite(room, "noSuchSprite");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(content::sprite(room, "noSuchSprite"), missing) << "the same stand-in each time";
+    engine::Node* plain = engine::Node::create();
+    plain->setName("plainNode");
+    room->addChild(plain);
+    engine::Sprite* standIn = content::sprite(room, "plainNode");
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_NE(static_cast<engine::Node*>(standIn), plain) << "a node of another kind gets a sprite in its place";
+}
+
+// A scene that leaves its touches to its chains, as the story scenes do by default.
+class RoutedScene : public storytest::KitScene {
+protected:
+    void touchScene(engine::Vec2 p) override { StoryScene::touchScene(p); }
+    void dragScene(engine::Vec2 p) override { StoryScene::dragScene(p); }
+    void releaseScene() override { StoryScene::releaseScene(); }
+};
+
+class ChainRoutingTest : public storytest::StoryTest {};
+
+// Chains made with a scene answer its touches in the order they were made: a tap does not end
+// the walk, a pick does; moves and the release reach the one in hand; a chain that goes leaves.
+TEST_F(ChainRoutingTest, ASceneOffersItsTouchesToItsChainsInOrder) {
+    auto* scene = storytest::runStoryLayer<RoutedScene>();
+    ASSERT_NE(scene, nullptr);
+    frame();
+    engine::Node* room = scene->room();
+    auto entry = [&](const char* item, DragEntry::Kind kind) {
+        DragEntry e;
+        e.item = content::child(room, item);
+        e.target = content::child(room, "btn4");
+        e.kind = kind;
+        return e;
+    };
+    DragChain taps(scene);
+    taps.add(entry("btn0", DragEntry::Kind::Tap));
+    auto first = std::make_unique<DragChain>(scene);
+    first->add(entry("btn0", DragEntry::Kind::Drop));
+    DragChain second(scene);
+    second.add(entry("btn0", DragEntry::Kind::Drop));
+    taps.hint(0);
+    first->hint(0);
+    second.hint(0);
+    const engine::Vec2 at = centreOf(content::child(room, "btn0"));
+    down(at);
+    EXPECT_TRUE(taps.entry(0).taken) << "the tap ran";
+    EXPECT_EQ(first->dragged(), 0) << "and the walk went on to the first pick";
+    EXPECT_EQ(second.dragged(), -1) << "which ended it";
+    move(at + engine::Vec2{5, 5});
+    EXPECT_NE(first->entry(0).item->position().x, first->entry(0).home.x) << "the item in hand follows";
+    up(at);
+    EXPECT_EQ(first->dragged(), -1) << "released";
+    waitSeconds(0.6);
+
+    first.reset();
+    down(at);
+    EXPECT_EQ(second.dragged(), 0) << "a chain that went no longer answers";
+    up(at);
 }
 
 } // namespace

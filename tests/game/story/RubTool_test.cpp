@@ -84,4 +84,33 @@ TEST_F(RubToolTest, SeveralSurfacesStepTogetherAndTheFirstDecides) {
     EXPECT_EQ(int(first->opacity()), 255) << "a built-up surface settles fully shown";
 }
 
+// Spots wiped one at a time: the sound counts the moves over any of them, and a spot past the
+// threshold is wiped clean by the next move over it, which starts the count again.
+TEST_F(RubToolTest, SurfacesRubbedOneAtATimeFinishEachOnItsOwn) {
+    engine::Node* a = engine::Node::create();
+    engine::Node* b = engine::Node::create();
+    stage()->addChild(a);
+    stage()->addChild(b);
+    a->setOpacity(22);
+    b->setOpacity(255);
+    RubTool spots({a, b}, -1, 21, "sounds/PencilSounds.mp3");
+    Music music;
+    const std::size_t from = mark();
+    for (int move = 0; move < 30; ++move) EXPECT_FALSE(spots.rubOne(1, music));
+    EXPECT_FALSE(spots.rubOne(0, music)) << "22 down to 21: not yet past";
+    EXPECT_FALSE(spots.rubOne(0, music)) << "21 down to 20";
+    EXPECT_EQ(int(a->opacity()), 20);
+    EXPECT_FALSE(spots.settled(0)) << "past the threshold, yet not wiped until the next move";
+    for (int move = 0; move < 8; ++move) spots.rubOne(1, music);
+    EXPECT_EQ(effectsSince(from), std::vector<std::string>{"sounds/PencilSounds.mp3"}) << "the 40th move of either";
+    EXPECT_EQ(spots.moves(), 40);
+    EXPECT_TRUE(spots.rubOne(0, music));
+    EXPECT_EQ(int(a->opacity()), 0);
+    EXPECT_TRUE(spots.settled(0));
+    EXPECT_EQ(spots.moves(), 0) << "wiping a spot starts the count again";
+    EXPECT_FALSE(spots.allSettled());
+    EXPECT_EQ(int(b->opacity()), 255 - 38) << "the other spot keeps its own opacity";
+    EXPECT_TRUE(spots.rubOne(0, music)) << "a wiped spot stays wiped";
+}
+
 } // namespace

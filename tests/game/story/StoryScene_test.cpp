@@ -16,12 +16,13 @@ namespace {
 // A story scene that only records what reaches its own part of each touch.
 class ProbeScene : public storytest::KitScene {
 public:
-    void setBusy(bool on) { busy = on; }
+    void setBusy(bool on) { hold = on ? holdBusy() : BusyHold(); }
     engine::ParticleSystem* sparkle() const { return touchSparkle; }
     engine::Sprite* home() const { return homeButton; }
     engine::Sprite* next() const { return nextButton; }
     void finish() { complete(false); }
 
+    BusyHold hold;
     std::vector<engine::Vec2> touched, dragged;
     int released = 0;
     int nexts = 0;

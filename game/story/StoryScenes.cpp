@@ -1,4 +1,4 @@
-#include "scenes/StoryScenes.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "frame/ChapterData.hpp"
 

@@ -1,4 +1,4 @@
-#include "scenes/photo/PhotoPopup.hpp"
+#include "story/PhotoPopup.hpp"
 
 #include "frame/Content.hpp"
 #include "frame/NDKHelper.hpp"
