@@ -47,7 +47,8 @@ struct Figures {
 
 std::string message(std::size_t bytes) {
     std::string text = R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":"30"}})";
-    if (text.size() + 9 < bytes) text.insert(text.size() - 2, ",\"pad\":\"" + std::string(bytes - text.size() - 9, 'p') + "\"");
+    if (text.size() + 9 < bytes)
+        text.insert(text.size() - 2, ",\"pad\":\"" + std::string(bytes - text.size() - 9, 'p') + "\"");
     return text;
 }
 
@@ -129,8 +130,8 @@ int main(int argc, char** argv) {
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%d poster thread(s), messages of %zu bytes, %.0f s at 30 frames/s\n", threads,
-                message(bytes).size(), seconds);
+    std::printf("%d poster thread(s), messages of %zu bytes, %.0f s at 30 frames/s\n", threads, message(bytes).size(),
+                seconds);
     std::printf("%14s %14s %14s %12s %12s %14s\n", "posted/s", "delivered/s", "refused", "frame ms", "worst ms",
                 "peak RSS MiB");
     std::printf("%14.0f %14.0f %14lld %12.3f %12.3f %14.1f\n", double(f.posted) / seconds,

@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
         const CategoryGrid& grid = layer->categoryGrid();
         std::vector<engine::TexturePtr> worn;
         for (int c = 0; c < grid.categoryCount(); ++c)
-            for (int k = 0; k < grid.itemsPerCategory(); ++k) worn.push_back(director.textureCache().load(grid.picture(c, k)));
+            for (int k = 0; k < grid.itemsPerCategory(); ++k)
+                worn.push_back(director.textureCache().load(grid.picture(c, k)));
         build.push_back(msSince(start));
         textures = director.textureCache().count();
 

@@ -192,7 +192,8 @@ private:
             }
             int first = 0;
             for (int k = 1; k < 4; ++k)
-                if (quad[k].position.x + quad[k].position.y < quad[first].position.x + quad[first].position.y) first = k;
+                if (quad[k].position.x + quad[k].position.y < quad[first].position.x + quad[first].position.y)
+                    first = k;
             for (int k = 0; k < 4; ++k) vertices_[k] = quad[(first + k) % 4];
             SDL_RenderGeometry(renderer_, texture_, vertices_.data(), 4, indices, 6);
         }
@@ -243,13 +244,13 @@ public:
         f.engineMs = f.rawMs = 1e9;
         for (int round = 0; round < kRounds; ++round) {
             f.engineMs = std::min(f.engineMs, time(frames, [&] {
-                render::drawFrame(director);
-                SDL_RenderPresent(renderer_);
-            }));
+                                      render::drawFrame(director);
+                                      SDL_RenderPresent(renderer_);
+                                  }));
             f.rawMs = std::min(f.rawMs, time(frames, [&] {
-                rawFrame();
-                SDL_RenderPresent(renderer_);
-            }));
+                                   rawFrame();
+                                   SDL_RenderPresent(renderer_);
+                               }));
         }
         dropRaw();
         director.reset();
@@ -371,8 +372,8 @@ void startGame(const std::filesystem::path& dir) {
 
 void benchScreens(SDL_Renderer* renderer, int frames) {
     ScreenBench bench(renderer);
-    std::printf("%-26s %10s %10s %7s %7s %9s %8s\n", "screen", "engine ms", "raw ms", "ratio", "calls",
-                "raw calls", "differ");
+    std::printf("%-26s %10s %10s %7s %7s %9s %8s\n", "screen", "engine ms", "raw ms", "ratio", "calls", "raw calls",
+                "differ");
     double worstRatio = 0;
     int mostCalls = 0;
     for (const Screen& screen : gameScreens()) {
@@ -432,8 +433,7 @@ int main(int argc, char** argv) {
     const auto dir = std::filesystem::temp_directory_path() / ("render_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string picture = writePicture(dir);
-    std::printf("renderer: %s, %dx%d, %d frames a run, best of %d runs\n", info.name, kWidth, kHeight, frames,
-                kRounds);
+    std::printf("renderer: %s, %dx%d, %d frames a run, best of %d runs\n", info.name, kWidth, kHeight, frames, kRounds);
     if (sprites) {
         Bench bench(renderer, picture);
         std::printf("same picture both ways: %ld pixels differ at 200 sprites\n", bench.differingPixels(200));

@@ -82,7 +82,8 @@ std::string sceneText() {
                     std::to_string(30 * p) + R"(], "scale": 0.8, "z": )" + std::to_string(s % 3) + "}";
         }
         kids += R"(,
-    {"type": "progress", "name": "bar", "picture": ")" + pictureName(p) + R"(", "percent": 40},
+    {"type": "progress", "name": "bar", "picture": ")" +
+                pictureName(p) + R"(", "percent": 40},
     {"name": "hint", "children": [{"name": "arrow"}, {"name": "circle"}]})";
         if (!nodes.empty()) nodes += ",\n";
         nodes += R"(  {"name": "Panel)" + std::to_string(p) + R"(", "position": [0, )" + std::to_string(60 * p) +
@@ -97,9 +98,11 @@ std::string sceneText() {
     }
     return R"({"format": "heartmend-scene", "version": 1,
  "root": {"name": "Big", "size": [960, 640], "children": [
-)" + nodes + R"(]},
+)" + nodes +
+           R"(]},
  "timeline": {"fps": 60, "animations": [{"name": "btnAni0", "start": 0, "end": 40}], "tracks": [
-)" + tracks + "]}}\n";
+)" + tracks +
+           "]}}\n";
 }
 
 int countNodes(const engine::Node* n) {

@@ -56,8 +56,8 @@ struct Run {
         int drawCalls = 0;
         double decodedMb = 0;
         double textureMb = 0; // held in textures when it ended
-        long restingKb = 0; // sampled last before the switch away from it
-        long peakKb = 0;    // the most sampled while it ran
+        long restingKb = 0;   // sampled last before the switch away from it
+        long peakKb = 0;      // the most sampled while it ran
     };
     std::vector<Screen> screens;
 };
@@ -161,8 +161,7 @@ std::string storyScript(bool window) {
     std::string out;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("screenshot", 0) == 0) continue;
-        if (window && (line.rfind("downnode board", 0) == 0 || line.rfind("tapnode board", 0) == 0))
-            out += "wait 4\n";
+        if (window && (line.rfind("downnode board", 0) == 0 || line.rfind("tapnode board", 0) == 0)) out += "wait 4\n";
         if (window && line.rfind("bridge ", 0) == 0 && line.find("\"returnFromUnity\"") != std::string::npos) {
             out += "wait 5.5\n";
             continue;
@@ -175,8 +174,8 @@ std::string storyScript(bool window) {
 Run play(const fs::path& dir, bool window) {
     const fs::path script = dir / "story.script", trace = dir / "trace.jsonl";
     std::ofstream(script) << storyScript(window);
-    std::vector<std::string> args = {HEARTMEND_GAME, "--script", script.string(), "--trace", trace.string(),
-                                     "--data-dir", (dir / "data").string(), "--stats"};
+    std::vector<std::string> args = {HEARTMEND_GAME, "--script",   script.string(),         "--trace",
+                                     trace.string(), "--data-dir", (dir / "data").string(), "--stats"};
     if (!window) args.push_back("--headless");
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");

@@ -28,9 +28,9 @@ void Animations::runWithInterScene(engine::Scene* scene) { runScene(scene); }
 void Animations::scaleUpDown(engine::Node* node, float duration, float scaleA, float scaleB) {
     if (!node) return;
     using namespace engine;
-    node->runAction(RepeatForever::create(EaseBounceInOut::create(Sequence::create(
-        DelayTime::create(duration), ScaleTo::create(duration, scaleA), DelayTime::create(duration),
-        ScaleTo::create(duration, scaleB)))));
+    node->runAction(RepeatForever::create(
+        EaseBounceInOut::create(Sequence::create(DelayTime::create(duration), ScaleTo::create(duration, scaleA),
+                                                 DelayTime::create(duration), ScaleTo::create(duration, scaleB)))));
 }
 
 void Animations::reSetNode(engine::Node* node) {

@@ -10,8 +10,8 @@
 
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
-#include "engine/Host.hpp"
 #include "engine/Files.hpp"
+#include "engine/Host.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Settings.hpp"
 

@@ -9,8 +9,7 @@ namespace bridge {
 json_t* toJson(const BridgeValue* value) {
     if (!value) return nullptr;
     switch (value->kind()) {
-    case BridgeValue::Kind::String:
-        return json_stringn(value->text().data(), value->text().size());
+    case BridgeValue::Kind::String: return json_stringn(value->text().data(), value->text().size());
     case BridgeValue::Kind::Array: {
         json_t* array = json_array();
         for (const BridgeValue& item : value->items()) {
@@ -25,8 +24,7 @@ json_t* toJson(const BridgeValue* value) {
         }
         return object;
     }
-    case BridgeValue::Kind::Other:
-        break;
+    case BridgeValue::Kind::Other: break;
     }
     return nullptr;
 }

@@ -16,9 +16,8 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 // The page answers 1000 for "all here"; a page without chapter packages has everything.
-EM_JS(int, pageChapterPermille, (int number), {
-    return Module.heartmendChapterPermille ? Module.heartmendChapterPermille(number) : 1000;
-});
+EM_JS(int, pageChapterPermille, (int number),
+      { return Module.heartmendChapterPermille ? Module.heartmendChapterPermille(number) : 1000; });
 #else
 int pageChapterPermille(int) { return 1000; }
 #endif

@@ -60,7 +60,7 @@ private:
     double videoStartedAt_ = 0.0; // game time
     bool shownToEnd_ = false;     // the last frame drawn showed the countdown at 0
     double quietUntil_ = -1.0;    // game time until which touches still belong to the host
-    int bannerHeight_ = 0; // device pixels, as answered to the game
+    int bannerHeight_ = 0;        // device pixels, as answered to the game
     bool bannerLoaded_ = false;
     std::string lastPhoto_;
 };

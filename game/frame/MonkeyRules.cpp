@@ -17,8 +17,8 @@ engine::MonkeyRules AppDelegate::monkeyRules() const {
     rules.homeTargets = {"levelUpMenu/home", "frame/cross", "@home.png"};
     rules.untouchable = {"text/yes"};
     const auto message = [](const char* method, const char* id) {
-        return std::string("{\"calling_method_name\":\"") + method +
-               "\",\"calling_method_params\":{\"bundleid\":\"" + id + "\"}}";
+        return std::string("{\"calling_method_name\":\"") + method + "\",\"calling_method_params\":{\"bundleid\":\"" +
+               id + "\"}}";
     };
     rules.hostMessages = {message("returnFromUnity", "10"), message("returnFromUnity", "20"),
                           message("returnFromUnity", "30")};

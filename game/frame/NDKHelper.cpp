@@ -76,8 +76,8 @@ void handleBanner(json_t* params) {
     if (!height || !fit.fits) {
         // The last good height stays.
         if (height)
-            engine::logError("banner height %d refused: a banner takes only a part of the device's %d pixels",
-                             *height, fit.deviceHeight);
+            engine::logError("banner height %d refused: a banner takes only a part of the device's %d pixels", *height,
+                             fit.deviceHeight);
         else
             engine::logError("banner height '%s' refused: not a whole number of pixels from 0 to %d",
                              engine::excerpt(text).c_str(), fit.deviceHeight > 0 ? fit.deviceHeight - 1 : INT_MAX);

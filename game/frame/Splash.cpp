@@ -1,8 +1,8 @@
 #include "frame/Splash.hpp"
 
-#include "frame/SettingsKeys.hpp"
 #include "frame/Content.hpp"
 #include "frame/Screens.hpp"
+#include "frame/SettingsKeys.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Director.hpp"

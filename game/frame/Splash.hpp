@@ -23,9 +23,9 @@ private:
     void showLoadingBar();
     void advanceBar();
 
-    engine::Node* loadingNode = nullptr;          // not owned
-    engine::Timeline* loadingTimeline = nullptr;  // owned by loadingNode
-    engine::ProgressBar* loadingBar = nullptr;    // not owned
-    engine::ProgressBar* trackBar = nullptr;      // not owned
+    engine::Node* loadingNode = nullptr;           // not owned
+    engine::Timeline* loadingTimeline = nullptr;   // owned by loadingNode
+    engine::ProgressBar* loadingBar = nullptr;     // not owned
+    engine::ProgressBar* trackBar = nullptr;       // not owned
     engine::ParticleSystem* titleEffect = nullptr; // not owned
 };

@@ -5,8 +5,20 @@
 // The rewarded-video flags a polling screen copies from the settings store.
 struct UnlockFlags {
     enum Index {
-        UnityAdLoaded, Video10, Video20, Video30, Video11, Video21, Video31,
-        Video12, Video22, Video32, Video13, Video23, Video33, Count
+        UnityAdLoaded,
+        Video10,
+        Video20,
+        Video30,
+        Video11,
+        Video21,
+        Video31,
+        Video12,
+        Video22,
+        Video32,
+        Video13,
+        Video23,
+        Video33,
+        Count
     };
     std::array<bool, Count> flags{};
 

@@ -19,10 +19,10 @@ namespace {
 
 // Which boards are locked, by which reply, and which lock node covers them.
 struct LockedBoard {
-    int board;              // index into boards
+    int board; // index into boards
     UnlockFlags::Index flag;
     const char* request;
-    int lock;               // index into locks
+    int lock; // index into locks
 };
 constexpr LockedBoard kLockedBoards[] = {
     {3, UnlockFlags::Video30, "callUnityAd30", 2},
@@ -54,8 +54,8 @@ bool GamePlaySceneSelection::init() {
     director.textureCache().releaseForNewScreen();
     auto& dispatcher = director.eventDispatcher();
     dispatcher.setAccelerometerEnabled(true);
-    dispatcher.addListenerWithSceneGraphPriority(engine::AccelerationListener::create([](const engine::Acceleration&) {}),
-                                                 this);
+    dispatcher.addListenerWithSceneGraphPriority(
+        engine::AccelerationListener::create([](const engine::Acceleration&) {}), this);
     listenForTouches(this);
 
     bannerStrip = addBannerStrip();

@@ -6,7 +6,6 @@
 #include <array>
 #include <functional>
 
-
 namespace engine {
 class Node;
 class ParticleSystem;

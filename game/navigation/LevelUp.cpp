@@ -87,15 +87,14 @@ void LevelUp::showLevel() {
     using namespace engine;
     playEffect("sounds/when-sparkles-drop.mp3", false);
     levelUpTimeline->play("ToyRewardGiven", false);
-    runAction(Sequence::create(
-        DelayTime::create(0.33), CallFunc::create([this] { heartEffects[0]->resetSystem(); }),
-        DelayTime::create(0.15), CallFunc::create([this] { heartEffects[1]->resetSystem(); }),
-        DelayTime::create(1.0), CallFunc::create([this] {
-            starEffect->resetSystem();
-            playEffect("sounds/congratulation.mp3", false);
-            levelUpTimeline->play("TextAni", true);
-            levelUpReady = true;
-        })));
+    runAction(Sequence::create(DelayTime::create(0.33), CallFunc::create([this] { heartEffects[0]->resetSystem(); }),
+                               DelayTime::create(0.15), CallFunc::create([this] { heartEffects[1]->resetSystem(); }),
+                               DelayTime::create(1.0), CallFunc::create([this] {
+                                   starEffect->resetSystem();
+                                   playEffect("sounds/congratulation.mp3", false);
+                                   levelUpTimeline->play("TextAni", true);
+                                   levelUpReady = true;
+                               })));
 }
 
 void LevelUp::returncapture() {

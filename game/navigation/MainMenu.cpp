@@ -37,8 +37,8 @@ bool MainMenu::init() {
 
     auto& dispatcher = director.eventDispatcher();
     dispatcher.setAccelerometerEnabled(true);
-    dispatcher.addListenerWithSceneGraphPriority(engine::AccelerationListener::create([](const engine::Acceleration&) {}),
-                                                 this);
+    dispatcher.addListenerWithSceneGraphPriority(
+        engine::AccelerationListener::create([](const engine::Acceleration&) {}), this);
     listenForTouches(this);
 
     adShowing = false;
@@ -100,19 +100,19 @@ void MainMenu::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();
     menuTimeline->play("mainAni", true);
     using namespace engine;
-    runAction(Sequence::create(
-        DelayTime::create(1.0), CallFunc::create([this] { playEffect("sounds/welcome.mp3", false); }),
-        DelayTime::create(0.4), CallFunc::create([this] {
-            moreFunTimeline->play("inComing", false);
-            titleTimeline->play("inComing", false);
-            playTimeline->play("inComing", false);
-        }),
-        DelayTime::create(2.0), CallFunc::create([this] {
-            playTimeline->play("ani", true);
-            moreFunTimeline->play("ani", true);
-            titleTimeline->play("ani", true);
-            titleReady = true;
-        })));
+    runAction(Sequence::create(DelayTime::create(1.0),
+                               CallFunc::create([this] { playEffect("sounds/welcome.mp3", false); }),
+                               DelayTime::create(0.4), CallFunc::create([this] {
+                                   moreFunTimeline->play("inComing", false);
+                                   titleTimeline->play("inComing", false);
+                                   playTimeline->play("inComing", false);
+                               }),
+                               DelayTime::create(2.0), CallFunc::create([this] {
+                                   playTimeline->play("ani", true);
+                                   moreFunTimeline->play("ani", true);
+                                   titleTimeline->play("ani", true);
+                                   titleReady = true;
+                               })));
     for (engine::Timeline* t : girlAnimTimelines) t->play("MainAni0", true);
 }
 

@@ -23,7 +23,8 @@ void requireNavigation(std::vector<std::string>& names) {
     std::vector<std::string> circles = {"ButtonAni"};
     for (int i = 0; i <= 5; ++i) circles.push_back("circle" + std::to_string(i));
     require("selectionButton.csb", boards, circles);
-    require("levelUpMenu.csb", {"home", "next_btn", "replay", "capture", "popup/Text", "popup/Text1", "heart0", "heart1", "star"},
+    require("levelUpMenu.csb",
+            {"home", "next_btn", "replay", "capture", "popup/Text", "popup/Text1", "heart0", "heart1", "star"},
             {"ToyRewardGiven", "TextAni"});
 }
 

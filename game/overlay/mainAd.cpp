@@ -102,11 +102,12 @@ void mainAd::setMenuEnabled(bool enabled) {
 }
 
 void mainAd::reopenAfter(double seconds, bool clearAdShowing) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this, clearAdShowing] {
-        enableSceneTouch();
-        if (clearAdShowing) engine::Settings::instance().setBool(keys::isAdShowing, false);
-        setMenuEnabled(true);
-    })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this, clearAdShowing] {
+                                     enableSceneTouch();
+                                     if (clearAdShowing) engine::Settings::instance().setBool(keys::isAdShowing, false);
+                                     setMenuEnabled(true);
+                                 })));
 }
 
 bool mainAd::onTouchBegan(engine::Touch& touch) {

@@ -14,13 +14,13 @@ class Music;
 
 // Where one scene's category grid takes its pictures from and where it puts them.
 struct CategoryLayout {
-    std::vector<std::string> folders;  // a picture folder a category ("Dressup/Applieditem1/")
+    std::vector<std::string> folders; // a picture folder a category ("Dressup/Applieditem1/")
     int pages = 3;
-    std::vector<engine::Vec2> slots;   // the places of a page's pictures, in the grid's space
-    engine::Vec2 openAt{};             // the grid in view
-    engine::Vec2 closedAt{};           // the grid put away
+    std::vector<engine::Vec2> slots; // the places of a page's pictures, in the grid's space
+    engine::Vec2 openAt{};           // the grid in view
+    engine::Vec2 closedAt{};         // the grid put away
     int pictureZ = 2;
-    bool buttonsMustShow = true;       // a hidden category button does not answer
+    bool buttonsMustShow = true; // a hidden category button does not answer
 };
 
 // A bar of category buttons and a grid that slides in with one category's pictures, a page of
@@ -65,7 +65,9 @@ public:
     int pageCount() const { return layout_.pages; }
     int slotsPerPage() const { return int(layout_.slots.size()); }
     int itemsPerCategory() const { return pageCount() * slotsPerPage(); }
-    engine::Sprite* item(int category, int k) const { return items_[std::size_t(category) * std::size_t(itemsPerCategory()) + std::size_t(k)]; }
+    engine::Sprite* item(int category, int k) const {
+        return items_[std::size_t(category) * std::size_t(itemsPerCategory()) + std::size_t(k)];
+    }
     engine::Node* button(int category) const { return buttons_[std::size_t(category)]; }
     engine::Node* nextPageButton() const { return next_; }
     engine::Node* previousPageButton() const { return previous_; }
@@ -78,12 +80,12 @@ private:
     void hideAll();
 
     CategoryLayout layout_;
-    engine::Node* grid_ = nullptr;               // not owned
-    engine::Node* next_ = nullptr;               // not owned
-    engine::Node* previous_ = nullptr;           // not owned
-    std::vector<engine::Node*> buttons_;         // not owned
-    std::vector<engine::Sprite*> items_;         // not owned; by category, then item
-    Music* sounds_ = nullptr;                    // not owned
+    engine::Node* grid_ = nullptr;       // not owned
+    engine::Node* next_ = nullptr;       // not owned
+    engine::Node* previous_ = nullptr;   // not owned
+    std::vector<engine::Node*> buttons_; // not owned
+    std::vector<engine::Sprite*> items_; // not owned; by category, then item
+    Music* sounds_ = nullptr;            // not owned
     int category_ = 0;
     int page_ = 0;
     bool pickOpen_ = false;

@@ -10,7 +10,7 @@ class Timeline;
 // A character standing in a room: one node with two timelines from its own file, the idle
 // one breathing for the whole scene and the story one for popups, talking and expressions.
 struct Character {
-    engine::Node* node = nullptr;            // not owned
+    engine::Node* node = nullptr;              // not owned
     engine::Timeline* idleTimeline = nullptr;  // owned by node
     engine::Timeline* storyTimeline = nullptr; // owned by node
 

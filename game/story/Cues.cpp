@@ -98,7 +98,8 @@ Cue fadeOut(engine::Node* node, double seconds) {
 }
 
 Cue fadeTo(engine::Node* node, double seconds, std::uint8_t opacity) {
-    return onNode(node, [seconds, opacity](engine::Node* n) { n->runAction(engine::FadeTo::create(seconds, opacity)); });
+    return onNode(node,
+                  [seconds, opacity](engine::Node* n) { n->runAction(engine::FadeTo::create(seconds, opacity)); });
 }
 
 Cue scale(engine::Node* node, double seconds, float scale) {

@@ -135,7 +135,7 @@ private:
     void dropped(DragEntry& e);
     void rubbed(DragEntry& e);
 
-    StoryScene* scene_ = nullptr; // not owned: the scene that holds the chain
+    StoryScene* scene_ = nullptr;                   // not owned: the scene that holds the chain
     std::weak_ptr<std::vector<DragChain*>> joined_; // the scene's chains, left when the chain goes
     std::vector<DragEntry> entries_;
     int picked_ = -1;

@@ -5,7 +5,8 @@
 #include "engine/Sprite.hpp"
 
 engine::Vec2 ItemFlight::goalOf(const engine::Node* target) const {
-    engine::Vec2 world = target->parent() ? target->parent()->convertToWorldSpace(target->position()) : target->position();
+    engine::Vec2 world =
+        target->parent() ? target->parent()->convertToWorldSpace(target->position()) : target->position();
     // The layer may be squeezed under the banner: aim where the target is seen.
     return layer_->convertToNodeSpace(world);
 }

@@ -87,9 +87,9 @@ void PhotoPopup::takePhoto() {
     auto& director = engine::Director::instance();
     director.textureCache().removeAllTextures();
     // The layer is kept until the answer has come, whatever happens to the scene meanwhile.
-    director.captureScreen([this, keep = engine::Retained<loadAd>(scene_)](bool ok, const std::string& file) {
-        onScreenShot(ok, file);
-    }, kFile);
+    director.captureScreen(
+        [this, keep = engine::Retained<loadAd>(scene_)](bool ok, const std::string& file) { onScreenShot(ok, file); },
+        kFile);
 }
 
 void PhotoPopup::onScreenShot(bool succeeded, const std::string&) {
@@ -131,9 +131,9 @@ bool PhotoPopup::touchButtons(engine::Vec2 world) {
     if (saving_) return false;
     if (hitsInParent(close_, world)) {
         using namespace engine;
-        close_->runAction(Spawn::create(Sequence::create(ScaleTo::create(kPress, 1.f), ScaleTo::create(kPress, 1.2f)),
-                                        Sequence::create(TintTo::create(kPress, 190, 190, 190),
-                                                         TintTo::create(kPress, 255, 255, 255))));
+        close_->runAction(Spawn::create(
+            Sequence::create(ScaleTo::create(kPress, 1.f), ScaleTo::create(kPress, 1.2f)),
+            Sequence::create(TintTo::create(kPress, 190, 190, 190), TintTo::create(kPress, 255, 255, 255))));
         open_ = false;
         restoreControls();
         timeline_->play("snapOut", false);
@@ -147,18 +147,19 @@ void PhotoPopup::save() {
     const unsigned asked = ++saveAsked_;
     // The popup and its buttons stay until the host has said how it went.
     loadAd::disableSceneTouch();
-    NDKHelper::AddSelector(answerGroup(), kSaveAnswer,
-                           [this](engine::Node*, void* data) {
-                               const auto* answer = static_cast<const std::string*>(data);
-                               onSaved(!answer || *answer != "failed");
-                           },
-                           popup_);
+    NDKHelper::AddSelector(
+        answerGroup(), kSaveAnswer,
+        [this](engine::Node*, void* data) {
+            const auto* answer = static_cast<const std::string*>(data);
+            onSaved(!answer || *answer != "failed");
+        },
+        popup_);
     SendMessageWithParams("savePhoto", nullptr);
     // A host that does not answer saves: as on a phone, the photo is taken to be kept.
-    scene_->runAction(engine::Sequence::create(engine::DelayTime::create(kSaveAnswerWait),
-                                               engine::CallFunc::create([this, asked] {
-                                                   if (saving_ && saveAsked_ == asked) onSaved(true);
-                                               })));
+    scene_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kSaveAnswerWait), engine::CallFunc::create([this, asked] {
+                                     if (saving_ && saveAsked_ == asked) onSaved(true);
+                                 })));
 }
 
 void PhotoPopup::stopWaitingForSave() {
@@ -191,7 +192,8 @@ void PhotoPopup::hideControls() {
 
 void PhotoPopup::restoreControls() {
     // As they were: a control that was away (a done button not offered yet) stays away.
-    for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->setVisible(i < wasShown_.size() ? wasShown_[i] : true);
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        controls_[i]->setVisible(i < wasShown_.size() ? wasShown_[i] : true);
     if (soundWasShown_) scene_->showSoundBtn();
 }
 

@@ -76,20 +76,20 @@ private:
     void save();
     void stopWaitingForSave();
 
-    loadAd* scene_ = nullptr;               // the layer; owns what follows
-    std::vector<engine::Node*> controls_;   // not owned
-    std::vector<bool> wasShown_;            // each control's visibility as the photo began
+    loadAd* scene_ = nullptr;             // the layer; owns what follows
+    std::vector<engine::Node*> controls_; // not owned
+    std::vector<bool> wasShown_;          // each control's visibility as the photo began
     bool soundWasShown_ = false;
-    std::vector<engine::Node*> sparkles_;   // hidden for the capture (a trail, a touch sparkle)
+    std::vector<engine::Node*> sparkles_; // hidden for the capture (a trail, a touch sparkle)
     bool open_ = false;
     bool saving_ = false;
-    unsigned saveAsked_ = 0;                // the save a late fallback belongs to
+    unsigned saveAsked_ = 0; // the save a late fallback belongs to
     engine::Node* camera_ = nullptr;
     engine::Node* popup_ = nullptr;
-    engine::Timeline* timeline_ = nullptr;  // owned by popup_
+    engine::Timeline* timeline_ = nullptr; // owned by popup_
     engine::Sprite* picture_ = nullptr;
     engine::Node* save_ = nullptr;
     engine::Node* close_ = nullptr;
-    engine::Node* note_ = nullptr;          // "no photo this time", after a failed capture
-    engine::Size pictureBox_{};             // the size the capture is shown at
+    engine::Node* note_ = nullptr; // "no photo this time", after a failed capture
+    engine::Size pictureBox_{};    // the size the capture is shown at
 };

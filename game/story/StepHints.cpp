@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace {
-constexpr int kHintsZ = 19;          // over everything but the banner strip
+constexpr int kHintsZ = 19; // over everything but the banner strip
 // A light's ring is four fifths of its picture: it rings the node's box with a little room.
 constexpr float kLightMargin = 1.45f;
 constexpr float kLightSmallest = 96;

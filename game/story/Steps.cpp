@@ -7,7 +7,9 @@
 
 #include <vector>
 
-void runTimed(engine::Node* node, std::initializer_list<TimedStep> steps) { runTimed(node, std::vector<TimedStep>(steps)); }
+void runTimed(engine::Node* node, std::initializer_list<TimedStep> steps) {
+    runTimed(node, std::vector<TimedStep>(steps));
+}
 
 void runTimed(engine::Node* node, const std::vector<TimedStep>& steps) {
     std::vector<engine::ActionPtr> actions;

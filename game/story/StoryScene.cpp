@@ -7,8 +7,8 @@
 #include "navigation/GamePlaySceneSelection.hpp"
 #include "navigation/LevelUp.hpp"
 #include "story/DragChain.hpp"
-#include "story/StoryScenes.hpp"
 #include "story/Steps.hpp"
+#include "story/StoryScenes.hpp"
 
 #include "engine/Check.hpp"
 #include "engine/Director.hpp"

@@ -47,14 +47,14 @@ private:
 
 // What differs between the story scenes in their shared frame.
 struct StorySetup {
-    int number;               // 1 dress-up ... 6 hotel
-    const char* mainFile;     // the room's scene file
+    int number;           // 1 dress-up ... 6 hotel
+    const char* mainFile; // the room's scene file
     engine::Vec2 home;
     engine::Vec2 next;
     engine::Vec2 sound;
     const char* explosionFile;
     int explosionZ;
-    bool touchSparkle;        // sparkles under the finger, and the unused dress burst
+    bool touchSparkle; // sparkles under the finger, and the unused dress burst
     int exitLayerZ;
 };
 

@@ -19,8 +19,8 @@ struct SceneInfo {
     int number;
     const char* className;
     Factory create;
-    int next;                                        // where the scene's next button leads
-    const char* unlockRequest = nullptr;             // the video request while `next` is locked; null when open
+    int next;                                           // where the scene's next button leads
+    const char* unlockRequest = nullptr;                // the video request while `next` is locked; null when open
     UnlockFlags::Index unlockFlag = UnlockFlags::Count; // the flag that unlocks `next`
 };
 

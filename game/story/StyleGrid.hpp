@@ -40,10 +40,10 @@ public:
     static std::string picture(const std::string& folder, int k);
 
 private:
-    engine::Node* grid_ = nullptr;              // not owned
-    engine::Node* done_ = nullptr;              // not owned
-    std::vector<engine::Node*> styles_;         // not owned
-    std::vector<engine::Node*> pageButtons_;    // not owned
+    engine::Node* grid_ = nullptr;           // not owned
+    engine::Node* done_ = nullptr;           // not owned
+    std::vector<engine::Node*> styles_;      // not owned
+    std::vector<engine::Node*> pageButtons_; // not owned
     int perPage_ = 1;
     bool doneActive_ = false;
 };

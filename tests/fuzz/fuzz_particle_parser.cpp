@@ -42,7 +42,8 @@ void check(const ParticleDef& d) {
     within(d.emissionRate, 0.f, 10000.f, "emissionRate");
     within(d.life, 0.f, big, "life");
     within(d.lifeVariance, 0.f, big, "lifeVariance");
-    for (float v : {d.speed, d.angle, d.gravityX, d.gravityY, d.startSpin, d.endSpin}) within(v, -big, big, "signed value");
+    for (float v : {d.speed, d.angle, d.gravityX, d.gravityY, d.startSpin, d.endSpin})
+        within(v, -big, big, "signed value");
     for (float v : {d.speedVariance, d.angleVariance, d.positionVarianceX, d.positionVarianceY})
         within(v, 0.f, big, "unsigned value");
     for (float v : {d.startSize, d.startSizeVariance, d.endSize, d.endSizeVariance})
@@ -69,9 +70,8 @@ void runEmitter(std::string_view text) {
         p->update(0.1f);
         if (i == 20) p->stopSystem();
     }
-    p->update(1e6f); // a frame that never ends
+    p->update(1e6f);                     // a frame that never ends
     AutoreleasePool::instance().drain(); // nothing holds it: freed here
-
 }
 
 } // namespace

@@ -72,8 +72,8 @@ inline ScriptRun runScript(const enginetest::TempDir& dir, const std::string& sc
     const std::string tracePath = dir.file("trace.jsonl");
     const std::string outPath = dir.file("output.txt");
     std::ofstream(scriptPath) << script;
-    std::vector<std::string> args = {HEARTMEND_BINARY, "--headless", "--script", scriptPath, "--trace", tracePath,
-                                     "--data-dir", dir.file("data")};
+    std::vector<std::string> args = {HEARTMEND_BINARY, "--headless", "--script",   scriptPath,
+                                     "--trace",        tracePath,    "--data-dir", dir.file("data")};
     args.insert(args.end(), extra.begin(), extra.end());
     ScriptRun run;
     run.status = enginetest::runProgram(std::move(args), outPath);

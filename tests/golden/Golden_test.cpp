@@ -100,10 +100,10 @@ TEST_P(GoldenPictures, MatchTheReferences) {
         golden::save(actual, stem.string() + ".actual.png");
         if (d.sameSize) golden::save(d.picture, stem.string() + ".diff.png");
         ADD_FAILURE() << shots.name << "/" << n << ": "
-                      << (d.sameSize ? std::to_string(d.pixels) + " pixels changed (" +
-                                           std::to_string(d.fraction * 100) + " %), worst channel off by " +
-                                           std::to_string(d.worst)
-                                     : std::string("size differs from the reference"))
+                      << (d.sameSize
+                              ? std::to_string(d.pixels) + " pixels changed (" + std::to_string(d.fraction * 100) +
+                                    " %), worst channel off by " + std::to_string(d.worst)
+                              : std::string("size differs from the reference"))
                       << "; the picture and its difference are in " << failures << remake;
     }
     for (const std::string& old : pngsIn(refs))

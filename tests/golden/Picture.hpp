@@ -47,8 +47,8 @@ inline Picture load(const std::string& file) {
 }
 
 inline bool save(const Picture& p, const std::string& file) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgb.data()), p.w, p.h, 24,
-                                                        p.w * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgb.data()), p.w, p.h, 24, p.w * 3,
+                                                        SDL_PIXELFORMAT_RGB24);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -76,10 +76,10 @@ inline Picture halved(const Picture& p) {
 // more than `channelTolerance`.
 struct Difference {
     bool sameSize = false;
-    long pixels = 0;      // pixels that count as different
-    int worst = 0;        // largest channel difference seen
-    double fraction = 0;  // pixels / all pixels
-    Picture picture;      // the reference greyed, different pixels in red
+    long pixels = 0;     // pixels that count as different
+    int worst = 0;       // largest channel difference seen
+    double fraction = 0; // pixels / all pixels
+    Picture picture;     // the reference greyed, different pixels in red
 };
 
 inline Difference compare(const Picture& reference, const Picture& actual, int channelTolerance) {

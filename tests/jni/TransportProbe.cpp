@@ -42,20 +42,20 @@ JNIEXPORT void JNICALL Java_com_velloq_heartmend_AndroidNDKHelper_CPPNativeCallH
     engine::java::receive(env, json);
 }
 
-JNIEXPORT void JNICALL Java_com_velloq_heartmend_test_TransportProbe_sendNumbered(JNIEnv* env, jclass,
-                                                                                 jstring prefix, jint count) {
+JNIEXPORT void JNICALL Java_com_velloq_heartmend_test_TransportProbe_sendNumbered(JNIEnv* env, jclass, jstring prefix,
+                                                                                  jint count) {
     sendNumbered(javaAscii(env, prefix), count);
 }
 
 // From a thread the JVM has never seen: the bridge must attach it, and detach it at its end.
-JNIEXPORT void JNICALL Java_com_velloq_heartmend_test_TransportProbe_sendNumberedFromNativeThread(
-    JNIEnv* env, jclass, jstring prefix, jint count) {
+JNIEXPORT void JNICALL Java_com_velloq_heartmend_test_TransportProbe_sendNumberedFromNativeThread(JNIEnv* env, jclass,
+                                                                                                  jstring prefix,
+                                                                                                  jint count) {
     std::thread sender(sendNumbered, javaAscii(env, prefix), int(count));
     sender.join();
 }
 
-JNIEXPORT void JNICALL Java_com_velloq_heartmend_test_TransportProbe_sendBytes(JNIEnv* env, jclass,
-                                                                              jbyteArray bytes) {
+JNIEXPORT void JNICALL Java_com_velloq_heartmend_test_TransportProbe_sendBytes(JNIEnv* env, jclass, jbyteArray bytes) {
     engine::host::send(javaToUtf8Bytes(env, bytes));
 }
 
@@ -71,7 +71,7 @@ JNIEXPORT jboolean JNICALL Java_com_velloq_heartmend_test_TransportProbe_inJvm(J
 
 // The leak the bridge must not have: proves that -Xcheck:jni reports one in this setup.
 JNIEXPORT void JNICALL Java_com_velloq_heartmend_test_TransportProbe_leakLocalReferences(JNIEnv* env, jclass,
-                                                                                        jint count) {
+                                                                                         jint count) {
     for (jint i = 0; i < count; ++i) {
         if (!env->NewStringUTF("leaked")) return;
     }

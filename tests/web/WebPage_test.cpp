@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ostream>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ const fs::path kTests = fs::path(__FILE__).parent_path().parent_path();
 const fs::path kRoot = kTests.parent_path();
 
 struct PageRun {
-    std::string name;   // the reference pictures' folder
+    std::string name; // the reference pictures' folder
     fs::path script;
 };
 
@@ -72,11 +72,12 @@ TEST_P(WebPage, PlaysTheScriptAsTheNativeBuildDoes) {
     const std::string script = enginetest::readFile(run.script.string());
 
     const fs::path web = fs::path(dir.path()) / "web";
-    const int status = enginetest::runProgram({(kRoot / "tools" / "webpage").string(), "run", "--page", pageDir(),
-                                               run.script.string(), web.string()},
-                                              dir.file("webpage.txt"));
+    const int status = enginetest::runProgram(
+        {(kRoot / "tools" / "webpage").string(), "run", "--page", pageDir(), run.script.string(), web.string()},
+        dir.file("webpage.txt"));
     ASSERT_EQ(status, 0) << enginetest::readFile(dir.file("webpage.txt"));
-    ASSERT_EQ(enginetest::readFile((web / "status").string()), "0\n") << enginetest::readFile((web / "output.txt").string());
+    ASSERT_EQ(enginetest::readFile((web / "status").string()), "0\n")
+        << enginetest::readFile((web / "output.txt").string());
 
     // Native, with the screenshots out of the way: only the trace is compared with it.
     const fs::path nativeShots = fs::path(dir.path()) / "native-shots";

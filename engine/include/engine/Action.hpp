@@ -155,8 +155,12 @@ private:
 };
 
 // Fades to full opacity / to nothing.
-struct FadeIn { static ActionPtr create(double seconds); };
-struct FadeOut { static ActionPtr create(double seconds); };
+struct FadeIn {
+    static ActionPtr create(double seconds);
+};
+struct FadeOut {
+    static ActionPtr create(double seconds);
+};
 
 // A duration of 0 makes an instant tint.
 class TintTo final : public Action {
@@ -182,8 +186,14 @@ private:
     ActionPtr inner_;
 };
 
-struct EaseBounceInOut { static ActionPtr create(ActionPtr inner) { return EaseAction::create(Ease::BounceInOut, std::move(inner)); } };
-struct EaseCubicInOut { static ActionPtr create(ActionPtr inner) { return EaseAction::create(Ease::CubicInOut, std::move(inner)); } };
-struct EaseBackInOut { static ActionPtr create(ActionPtr inner) { return EaseAction::create(Ease::BackInOut, std::move(inner)); } };
+struct EaseBounceInOut {
+    static ActionPtr create(ActionPtr inner) { return EaseAction::create(Ease::BounceInOut, std::move(inner)); }
+};
+struct EaseCubicInOut {
+    static ActionPtr create(ActionPtr inner) { return EaseAction::create(Ease::CubicInOut, std::move(inner)); }
+};
+struct EaseBackInOut {
+    static ActionPtr create(ActionPtr inner) { return EaseAction::create(Ease::BackInOut, std::move(inner)); }
+};
 
 } // namespace engine

@@ -8,8 +8,7 @@ namespace engine {
 namespace audio {
 
 // Returns an effect id (unused by the game), 0 when the sound can't be played.
-unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f,
-                    float gain = 1.f);
+unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f, float gain = 1.f);
 void stopAllEffects();
 // Replaces the current music.
 void playBackgroundMusic(const std::string& file, bool loop = true);

@@ -74,7 +74,9 @@ private:
 
 class KeyboardListener final : public EventListener {
 public:
-    static std::unique_ptr<KeyboardListener> create() { return std::unique_ptr<KeyboardListener>(new KeyboardListener()); }
+    static std::unique_ptr<KeyboardListener> create() {
+        return std::unique_ptr<KeyboardListener>(new KeyboardListener());
+    }
     std::function<void(KeyCode)> onKeyPressed;
     std::function<void(KeyCode)> onKeyReleased;
 
@@ -141,7 +143,9 @@ public:
     // Asked before every listener, even during a fade, with the world point of a new touch;
     // a touch it takes (true) goes nowhere else, moves and end included. It outlives
     // removeAllListeners: the host's own screens sit above whatever the game does.
-    void setTouchInterceptor(std::function<bool(Vec2 worldPoint)> interceptor) { interceptor_ = std::move(interceptor); }
+    void setTouchInterceptor(std::function<bool(Vec2 worldPoint)> interceptor) {
+        interceptor_ = std::move(interceptor);
+    }
     bool isAccelerometerEnabled() const { return accelerometer_; }
     // The touch under way went to the interceptor.
     bool touchIntercepted() const { return intercepted_; }

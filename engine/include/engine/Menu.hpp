@@ -16,8 +16,7 @@ class MenuItemImage : public Node {
 public:
     using Callback = std::function<void(MenuItemImage*)>;
 
-    static MenuItemImage* create(const std::string& normalFile, const std::string& pressedFile,
-                                 Callback callback);
+    static MenuItemImage* create(const std::string& normalFile, const std::string& pressedFile, Callback callback);
     bool init(const std::string& normalFile, const std::string& pressedFile, Callback callback);
     bool init() override { return true; }
 

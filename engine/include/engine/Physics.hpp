@@ -19,8 +19,8 @@ struct PhysicsMaterial {
 // the bodies it is given and never reports a contact.
 class PhysicsBody {
 public:
-    static std::unique_ptr<PhysicsBody> createEdgeBox(Size size, PhysicsMaterial material,
-                                                      float borderWidth, Vec2 offset = {});
+    static std::unique_ptr<PhysicsBody> createEdgeBox(Size size, PhysicsMaterial material, float borderWidth,
+                                                      Vec2 offset = {});
     Size size() const { return size_; }
     PhysicsMaterial material() const { return material_; }
     float borderWidth() const { return border_; }

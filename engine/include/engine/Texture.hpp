@@ -132,11 +132,11 @@ private:
     void dropGivenPictures();
 
     std::unordered_map<std::string, TexturePtr> textures_;
-    std::vector<TexturePtr> forgotten_; // still in use when removeAllTextures() forgot them
+    std::vector<TexturePtr> forgotten_;        // still in use when removeAllTextures() forgot them
     std::unordered_set<std::string> missing_;  // not looked for again until the next screen
     std::unordered_set<std::string> reported_; // said once, until removeAllTextures()
     bool sweepAsked_ = false;
-    std::vector<const Texture*> ahead_; // scratch for decodeAhead, kept to spare allocations
+    std::vector<const Texture*> ahead_;                   // scratch for decodeAhead, kept to spare allocations
     std::unordered_map<std::string, SDL_Surface*> given_; // usePicture()'s, by canonical path; owned
 };
 

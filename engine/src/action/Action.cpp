@@ -157,8 +157,7 @@ ActionPtr Spawn::create(std::vector<ActionPtr> actions) {
 }
 
 Spawn::Spawn(std::vector<ActionPtr> actions)
-    : Action(totalDuration(actions, [](double a, double b) { return std::max(a, b); })),
-      actions_(std::move(actions)) {}
+    : Action(totalDuration(actions, [](double a, double b) { return std::max(a, b); })), actions_(std::move(actions)) {}
 
 void Spawn::start(Node* target) {
     Action::start(target);
@@ -261,9 +260,7 @@ void ScaleTo::start(Node* target) {
     fromY_ = target->scaleY();
 }
 
-void ScaleTo::update(float t) {
-    target_->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
-}
+void ScaleTo::update(float t) { target_->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t); }
 
 ActionPtr FadeTo::create(double seconds, std::uint8_t opacity) {
     return ActionPtr(new FadeTo(sanitise(seconds), opacity));

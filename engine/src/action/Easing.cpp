@@ -57,8 +57,7 @@ float curve(Ease e, float t) {
     }
     case Ease::BounceIn: return 1 - bounceOut(1 - t);
     case Ease::BounceOut: return bounceOut(t);
-    case Ease::BounceInOut:
-        return t < 0.5f ? (1 - bounceOut(1 - 2 * t)) * 0.5f : bounceOut(2 * t - 1) * 0.5f + 0.5f;
+    case Ease::BounceInOut: return t < 0.5f ? (1 - bounceOut(1 - 2 * t)) * 0.5f : bounceOut(2 * t - 1) * 0.5f + 0.5f;
     case Ease::ElasticOut: {
         constexpr float period = 0.3f;
         return std::pow(2.f, -10 * t) * std::sin((t - period / 4) * (2 * kPi) / period) + 1;
@@ -73,11 +72,11 @@ struct Named {
 };
 
 constexpr Named kNames[] = {
-    {"linear", Ease::Linear},         {"sineIn", Ease::SineIn},         {"sineOut", Ease::SineOut},
-    {"sineInOut", Ease::SineInOut},   {"quadIn", Ease::QuadIn},         {"quadOut", Ease::QuadOut},
-    {"quadInOut", Ease::QuadInOut},   {"cubicIn", Ease::CubicIn},       {"cubicOut", Ease::CubicOut},
-    {"cubicInOut", Ease::CubicInOut}, {"backIn", Ease::BackIn},         {"backOut", Ease::BackOut},
-    {"backInOut", Ease::BackInOut},   {"bounceIn", Ease::BounceIn},     {"bounceOut", Ease::BounceOut},
+    {"linear", Ease::Linear},           {"sineIn", Ease::SineIn},         {"sineOut", Ease::SineOut},
+    {"sineInOut", Ease::SineInOut},     {"quadIn", Ease::QuadIn},         {"quadOut", Ease::QuadOut},
+    {"quadInOut", Ease::QuadInOut},     {"cubicIn", Ease::CubicIn},       {"cubicOut", Ease::CubicOut},
+    {"cubicInOut", Ease::CubicInOut},   {"backIn", Ease::BackIn},         {"backOut", Ease::BackOut},
+    {"backInOut", Ease::BackInOut},     {"bounceIn", Ease::BounceIn},     {"bounceOut", Ease::BounceOut},
     {"bounceInOut", Ease::BounceInOut}, {"elasticOut", Ease::ElasticOut},
 };
 

@@ -17,11 +17,11 @@ Scheduler& Scheduler::instance() {
     return scheduler;
 }
 
-void Scheduler::schedule(Node* target, std::function<void(float)> fn, float interval,
-                         std::string_view key) {
+void Scheduler::schedule(Node* target, std::function<void(float)> fn, float interval, std::string_view key) {
     unschedule(target, key);
-    Timer t{target, std::string(key), std::move(fn), std::max(0.0, double(interval)), 0.0,
-            Director::instance().frameCount()};
+    Timer t{target,        std::string(key),
+            std::move(fn), std::max(0.0, double(interval)),
+            0.0,           Director::instance().frameCount()};
     timers_.push_back(std::move(t));
 }
 
@@ -36,9 +36,8 @@ void Scheduler::unschedule(Node* target, std::string_view key) {
 }
 
 bool Scheduler::isScheduled(const Node* target, std::string_view key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) {
-        return !t.dead && t.target == target && t.key == key;
-    });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return !t.dead && t.target == target && t.key == key; });
 }
 
 void Scheduler::unscheduleAll(Node* target) {

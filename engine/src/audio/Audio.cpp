@@ -16,7 +16,7 @@ struct Front {
     std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudio>();
     float musicVolume = 1.f;
     unsigned lastId = 0;
-    bool background = false; // held by pauseForBackground
+    bool background = false;                 // held by pauseForBackground
     std::unordered_set<std::string> missing; // reported once each
 };
 

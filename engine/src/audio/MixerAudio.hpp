@@ -40,11 +40,11 @@ private:
     bool isPlaying(const Mix_Chunk* chunk) const;
 
     struct Sound {
-        Mix_Chunk* chunk = nullptr; // owned
+        Mix_Chunk* chunk = nullptr;    // owned
         std::uint64_t lastStarted = 0; // the director's frame
     };
     std::unordered_map<std::string, Sound> chunks_;
-    Mix_Music* music_ = nullptr;                         // owned
+    Mix_Music* music_ = nullptr; // owned
     bool musicHeld_ = false;
 };
 

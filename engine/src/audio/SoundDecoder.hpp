@@ -18,7 +18,7 @@ public:
     bool decodes(const std::string& path, std::string& problem);
 
 private:
-    bool opened_ = false; // the device is ours to close
+    bool opened_ = false;     // the device is ours to close
     std::string unavailable_; // why nothing can be decoded, when the mixer could not open
 };
 

@@ -37,7 +37,8 @@ std::shared_ptr<const Def> ContentCache::load(std::unordered_map<std::string, En
     const std::string name = std::string(kind) + " '" + file + "'";
     if (auto text = Files::instance().readFile(path)) {
         auto result = parse(*text);
-        for (const std::string& p : result.problems()) ReportOnce::instance().report(std::string(name).append(": ").append(p));
+        for (const std::string& p : result.problems())
+            ReportOnce::instance().report(std::string(name).append(": ").append(p));
         if (result.def()) def = std::make_shared<const Def>(std::move(*result.def()));
     } else {
         ReportOnce::instance().report(lead + "can't read " + name + " (" + path + ")");
@@ -64,15 +65,13 @@ struct ParticleResult {
 } // namespace
 
 std::shared_ptr<const SceneDef> ContentCache::scene(const std::string& file, const std::string& context) {
-    return load(scenes_, file, context, "scene file", [](const std::string& text) {
-        return SceneResult{parseScene(text)};
-    });
+    return load(scenes_, file, context, "scene file",
+                [](const std::string& text) { return SceneResult{parseScene(text)}; });
 }
 
 std::shared_ptr<const ParticleDef> ContentCache::particles(const std::string& file, const std::string& context) {
-    return load(particles_, file, context, "particle file", [](const std::string& text) {
-        return ParticleResult{parseParticles(text)};
-    });
+    return load(particles_, file, context, "particle file",
+                [](const std::string& text) { return ParticleResult{parseParticles(text)}; });
 }
 
 void ContentCache::clear() {

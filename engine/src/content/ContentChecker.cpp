@@ -11,8 +11,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cctype>
+#include <filesystem>
 
 namespace engine::content {
 namespace {
@@ -87,7 +87,8 @@ const SceneDef* ContentChecker::scene(const std::string& file, const std::string
         return nullptr;
     }
     SceneParse parse = parseScene(*text);
-    for (const std::string& p : parse.problems) problem(std::string("scene file '").append(file).append("': ").append(p));
+    for (const std::string& p : parse.problems)
+        problem(std::string("scene file '").append(file).append("': ").append(p));
     if (parse.scene) slot = std::make_unique<SceneDef>(std::move(*parse.scene));
     return slot.get();
 }
@@ -138,8 +139,7 @@ void ContentChecker::checkNode(const NodeDef& node, const std::string& file, con
         else if (building_.size() >= NodeFactory::kMaxEmbedDepth)
             problem(where + ": embedding deeper than " + std::to_string(NodeFactory::kMaxEmbedDepth) + " files (" +
                     chain + embedded + ")");
-        else
-            checkScene(embedded, where);
+        else checkScene(embedded, where);
     }
     for (std::size_t i = 0; i < node.children.size(); ++i)
         checkNode(node.children[i], file, childPath(path, node.children[i], i));
@@ -147,8 +147,8 @@ void ContentChecker::checkNode(const NodeDef& node, const std::string& file, con
 
 void ContentChecker::checkTimeline(const SceneDef& s, const std::string& file) {
     for (const TrackDef& track : s.timeline->tracks) {
-        const std::string where = "scene file '" + file + "': timeline track '" + track.node + "' " +
-                                  propertyName(track.property);
+        const std::string where =
+            "scene file '" + file + "': timeline track '" + track.node + "' " + propertyName(track.property);
         bool bad = false;
         const NodeDef* target = follow(s.root, track.node, bad);
         if (bad) {
@@ -175,7 +175,8 @@ void ContentChecker::checkParticles(const std::string& file, const std::string& 
         return;
     }
     ParticleParse parse = parseParticles(*text);
-    for (const std::string& p : parse.problems) problem(std::string("particle file '").append(file).append("': ").append(p));
+    for (const std::string& p : parse.problems)
+        problem(std::string("particle file '").append(file).append("': ").append(p));
     if (parse.def && !parse.def->picture.empty()) checkPicture(parse.def->picture, "particle file '" + file + "'");
 }
 

@@ -57,9 +57,9 @@ private:
     void problem(const std::string& text) { problems_.push_back(text); }
 
     std::map<std::string, std::unique_ptr<SceneDef>> scenes_; // by name
-    std::set<std::string> deep_;                             // scenes checked deeply
-    std::vector<std::string> building_;                      // embedding chain being checked
-    std::map<std::string, std::size_t> sizes_;               // expandedSize of each file
+    std::set<std::string> deep_;                              // scenes checked deeply
+    std::vector<std::string> building_;                       // embedding chain being checked
+    std::map<std::string, std::size_t> sizes_;                // expandedSize of each file
     std::set<std::string> particles_, pictures_, sounds_;
     std::vector<std::string> problems_;
     std::unique_ptr<audio::SoundDecoder> decoder_; // made for the first sound

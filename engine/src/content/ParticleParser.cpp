@@ -99,7 +99,8 @@ std::optional<ParticleDef> ParticleParser::parse(std::string_view text) {
     pugi::xml_document doc;
     const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
     if (!result) {
-        problems_.push_back("not XML: line " + std::to_string(lineAt(text, result.offset)) + ": " + result.description());
+        problems_.push_back("not XML: line " + std::to_string(lineAt(text, result.offset)) + ": " +
+                            result.description());
         return std::nullopt;
     }
     const XmlNode root = doc.document_element();

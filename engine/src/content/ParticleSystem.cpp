@@ -100,7 +100,8 @@ void ParticleSystem::emit(double age) {
     content::Random random(random_);
     const float life = std::max(0.f, d.life + d.lifeVariance * random.signedUnit());
     Particle p;
-    p.position = position() + Vec2{d.positionVarianceX * random.signedUnit(), d.positionVarianceY * random.signedUnit()};
+    p.position =
+        position() + Vec2{d.positionVarianceX * random.signedUnit(), d.positionVarianceY * random.signedUnit()};
     const float angle = (d.angle + d.angleVariance * random.signedUnit()) * std::numbers::pi_v<float> / 180.f;
     const float speed = d.speed + d.speedVariance * random.signedUnit();
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
@@ -167,7 +168,9 @@ void ParticleSystem::draw(RenderQueue& queue, const Affine& world, std::uint8_t 
         const float half = p.size / 2;
         const float cs = std::cos(p.spin * toRadians), sn = std::sin(p.spin * toRadians);
         // Clockwise, like a node's rotation.
-        auto corner = [&](float x, float y) { return parent.apply(p.position + Vec2{x * cs + y * sn, -x * sn + y * cs}); };
+        auto corner = [&](float x, float y) {
+            return parent.apply(p.position + Vec2{x * cs + y * sn, -x * sn + y * cs});
+        };
         const Vec2 corners[4] = {corner(-half, -half), corner(half, -half), corner(half, half), corner(-half, half)};
         const Color4B c{scaled(p.color.r, color.r), scaled(p.color.g, color.g), scaled(p.color.b, color.b),
                         scaled(p.color.a, opacity)};

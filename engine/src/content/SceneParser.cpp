@@ -14,8 +14,8 @@ constexpr int kVersion = 1;
 
 // Members every node type takes; the rest belong to one type (and to embedding nodes, which
 // hand them on to the embedded root).
-constexpr const char* kCommonMembers[] = {"type", "name", "tag", "position", "anchor", "size", "scale",
-                                          "rotation", "opacity", "color", "visible", "z", "children"};
+constexpr const char* kCommonMembers[] = {"type",     "name",    "tag",   "position", "anchor", "size",    "scale",
+                                          "rotation", "opacity", "color", "visible",  "z",      "children"};
 
 bool isCommonMember(const char* key) {
     for (const char* m : kCommonMembers)
@@ -126,7 +126,8 @@ std::optional<SceneDef> SceneParser::parse(std::string_view text) {
             }
             scene.timeline.emplace();
             parseTimeline(value, *scene.timeline);
-        } else if (std::strcmp(key, "format") != 0 && std::strcmp(key, "version") != 0 && std::strcmp(key, "root") != 0) {
+        } else if (std::strcmp(key, "format") != 0 && std::strcmp(key, "version") != 0 &&
+                   std::strcmp(key, "root") != 0) {
             problem("file", "unknown member " + quoted(key));
         }
     }
@@ -145,8 +146,9 @@ void SceneParser::parseNode(const json_t* json, const std::string& path, NodeDef
         if (!std::strcmp(key, "type")) continue;
         if (!std::strcmp(key, "children")) continue; // after the node's own members
         if (!isCommonMember(key) && !memberFitsType(key, out.type)) {
-            problem(where, (isKindMember(key) ? "member " + quoted(key) + " does not apply to a " + nodeTypeName(out.type)
-                                  : "unknown member " + quoted(key)));
+            problem(where,
+                    (isKindMember(key) ? "member " + quoted(key) + " does not apply to a " + nodeTypeName(out.type)
+                                       : "unknown member " + quoted(key)));
             continue;
         }
         parseMember(key, value, where, out);
@@ -154,10 +156,8 @@ void SceneParser::parseNode(const json_t* json, const std::string& path, NodeDef
     if (out.type == NodeType::File && !out.file) problem(where, "embedding node without a 'file'");
     if (out.type == NodeType::Particle && !out.particle) problem(where, "particle node without a 'particle' file");
     if (const json_t* children = json_object_get(json, "children")) {
-        if (!json_is_array(children))
-            problem(where, "'children' is not an array");
-        else
-            parseChildren(children, path, out);
+        if (!json_is_array(children)) problem(where, "'children' is not an array");
+        else parseChildren(children, path, out);
     }
 }
 
@@ -289,8 +289,8 @@ void SceneParser::parseTracks(const json_t* json, TimelineDef& out) {
         const json_t* t = json_array_get(json, i);
         const char* node = json_string_value(json_object_get(t, "node"));
         const char* property = json_string_value(json_object_get(t, "property"));
-        const std::string where = "track " + std::to_string(i) + " (" + (node ? quoted(node) : "?") + " " +
-                                  (property ? property : "?") + ")";
+        const std::string where =
+            "track " + std::to_string(i) + " (" + (node ? quoted(node) : "?") + " " + (property ? property : "?") + ")";
         TrackDef track;
         if (parseTrack(t, where, track)) out.tracks.push_back(std::move(track));
     }
@@ -345,16 +345,14 @@ bool SceneParser::parseValue(const json_t* value, Property property, const std::
         return false;
     };
     switch (property) {
-    case Property::Position:
-        return readPair(value, out.v[0], out.v[1]) || bad("[x, y]");
+    case Property::Position: return readPair(value, out.v[0], out.v[1]) || bad("[x, y]");
     case Property::Scale:
         if (readNumber(value, out.v[0])) {
             out.v[1] = out.v[0];
             return true;
         }
         return readPair(value, out.v[0], out.v[1]) || bad("[sx, sy]");
-    case Property::Rotation:
-        return readNumber(value, out.v[0]) || bad("a number");
+    case Property::Rotation: return readNumber(value, out.v[0]) || bad("a number");
     case Property::Opacity:
         return (readNumber(value, out.v[0]) && out.v[0] >= 0 && out.v[0] <= 255) || bad("a number 0..255");
     case Property::Color: {

@@ -72,9 +72,9 @@ Node* SceneReader::adoptStandIn(Node* parent, std::string_view name, bool wrongK
     const bool standInAlready = wrongKind && content::SourceFile::inUnusable(parent->getChildByName(name));
     if (parent != limbo() && !content::SourceFile::inUnusable(parent) && !standInAlready) {
         if (wrongKind)
-            ReportOnce::instance().report("node '" + n + "' under " + describe(parent) + " is not of the kind the game expects");
-        else
-            ReportOnce::instance().report("missing node '" + n + "' under " + describe(parent));
+            ReportOnce::instance().report("node '" + n + "' under " + describe(parent) +
+                                          " is not of the kind the game expects");
+        else ReportOnce::instance().report("missing node '" + n + "' under " + describe(parent));
     }
     standIn->setName(wrongKind ? standInName(name) : n);
     standIn->setVisible(false);

@@ -63,7 +63,8 @@ json_t* writeTimeline(const TimelineDef& t) {
     json_object_set_new(o, "fps", number(t.fps));
     json_t* anims = json_array();
     for (const AnimationDef& a : t.animations)
-        json_array_append_new(anims, json_pack("{s:s, s:i, s:i}", "name", a.name.c_str(), "start", a.start, "end", a.end));
+        json_array_append_new(anims,
+                              json_pack("{s:s, s:i, s:i}", "name", a.name.c_str(), "start", a.start, "end", a.end));
     json_object_set_new(o, "animations", anims);
     json_t* tracks = json_array();
     for (const TrackDef& track : t.tracks) {

@@ -16,9 +16,9 @@ using content::Property;
 using content::ReportOnce;
 
 struct Timeline::Binding {
-    Node* node = nullptr;               // null: not found, or gone from the tree
-    std::vector<Node*> chain;           // from below the owner down to node
-    Sprite* sprite = nullptr;           // picture tracks
+    Node* node = nullptr;                    // null: not found, or gone from the tree
+    std::vector<Node*> chain;                // from below the owner down to node
+    Sprite* sprite = nullptr;                // picture tracks
     std::vector<const std::string*> missing; // pictures of the track that are not there
 };
 
@@ -83,7 +83,8 @@ void Timeline::bind() {
             if (Files::instance().exists(k.picture)) continue;
             b.missing.push_back(&k.picture);
             const std::string key = "missing picture '" + k.picture + "'";
-            ReportOnce::instance().report(key, std::string(lead).append("node '").append(track.node).append("': ").append(key));
+            ReportOnce::instance().report(
+                key, std::string(lead).append("node '").append(track.node).append("': ").append(key));
         }
     }
 }
@@ -102,7 +103,8 @@ float Timeline::fps() const { return def_->fps; }
 double Timeline::duration(std::string_view name) const {
     const int i = findAnimation(name);
     if (i < 0) {
-        ReportOnce::instance().report("timeline of scene file '" + file_ + "': no animation '" + std::string(name) + "'");
+        ReportOnce::instance().report("timeline of scene file '" + file_ + "': no animation '" + std::string(name) +
+                                      "'");
         return 0.0;
     }
     const content::AnimationDef& a = def_->animations[std::size_t(i)];
@@ -119,7 +121,8 @@ int Timeline::currentFrame() const { return int(std::floor(frame_ + 1e-9)); }
 void Timeline::play(std::string_view name, bool loop) {
     const int i = findAnimation(name);
     if (i < 0) {
-        ReportOnce::instance().report("timeline of scene file '" + file_ + "': no animation '" + std::string(name) + "'");
+        ReportOnce::instance().report("timeline of scene file '" + file_ + "': no animation '" + std::string(name) +
+                                      "'");
         current_ = -1;
         playing_ = false;
         return;
@@ -187,8 +190,7 @@ void Timeline::applyTrack(std::size_t index, double frame) {
         if (!v.picture || b.sprite->pictureFile() == *v.picture) break;
         if (std::find(b.missing.begin(), b.missing.end(), v.picture) != b.missing.end())
             b.sprite->setTexture(nullptr, *v.picture);
-        else
-            b.sprite->setTexture(*v.picture);
+        else b.sprite->setTexture(*v.picture);
         break;
     }
 }

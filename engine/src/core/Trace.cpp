@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 #include <mutex>
+#include <string_view>
 
 namespace engine::trace {
 namespace {

@@ -26,8 +26,7 @@ EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() = default;
 
-EventListener* EventDispatcher::add(std::unique_ptr<EventListener> listener, Node* node, int priority,
-                                    Node* owner) {
+EventListener* EventDispatcher::add(std::unique_ptr<EventListener> listener, Node* node, int priority, Node* owner) {
     EventListener* raw = listener.get();
     auto e = std::make_unique<Entry>();
     e->listener = std::move(listener);
@@ -39,8 +38,7 @@ EventListener* EventDispatcher::add(std::unique_ptr<EventListener> listener, Nod
     return raw;
 }
 
-EventListener* EventDispatcher::addListenerWithSceneGraphPriority(std::unique_ptr<EventListener> listener,
-                                                                  Node* node) {
+EventListener* EventDispatcher::addListenerWithSceneGraphPriority(std::unique_ptr<EventListener> listener, Node* node) {
     if (!listener || !node) {
         logError("addListenerWithSceneGraphPriority: %s", listener ? "null node" : "null listener");
         return nullptr;

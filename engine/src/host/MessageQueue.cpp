@@ -55,8 +55,7 @@ std::deque<std::string> MessageQueue::take(std::size_t most, std::size_t mostByt
 void MessageQueue::putBack(std::deque<std::string> older) {
     std::lock_guard lock(mutex_);
     for (const std::string& text : older) bytes_ += text.size();
-    messages_.insert(messages_.begin(), std::make_move_iterator(older.begin()),
-                     std::make_move_iterator(older.end()));
+    messages_.insert(messages_.begin(), std::make_move_iterator(older.begin()), std::make_move_iterator(older.end()));
 }
 
 std::size_t MessageQueue::size() const {

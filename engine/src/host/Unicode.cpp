@@ -4,9 +4,9 @@ namespace engine::host {
 namespace {
 
 struct Lead {
-    int length;          // bytes in the whole sequence; 0 when the byte cannot start one
-    char32_t bits;       // payload of the lead byte
-    char32_t smallest;   // below this the sequence is an overlong form
+    int length;        // bytes in the whole sequence; 0 when the byte cannot start one
+    char32_t bits;     // payload of the lead byte
+    char32_t smallest; // below this the sequence is an overlong form
 };
 
 Lead readLead(unsigned char b) {

@@ -30,8 +30,8 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -172,9 +172,11 @@ int Session::loop(AppDelegate& delegate) {
     platform::FrameLoop frames(*platform_, delegate);
     frames.setPaced(!options_.fast);
     gScripted = !options_.script.empty() || options_.monkey.has_value();
-    if (!options_.script.empty()) return runner::ScriptRunner(frames, options_.script, options_.until).run(script_.commands);
+    if (!options_.script.empty())
+        return runner::ScriptRunner(frames, options_.script, options_.until).run(script_.commands);
     if (options_.monkey)
-        return runner::Monkey(frames, delegate.monkeyRules(), std::uint32_t(*options_.monkey), long(options_.events)).run();
+        return runner::Monkey(frames, delegate.monkeyRules(), std::uint32_t(*options_.monkey), long(options_.events))
+            .run();
     Director& director = Director::instance();
     while (!director.hasEnded()) {
         if (options_.until && director.time() + kTimeEpsilon >= *options_.until) return 0;

@@ -54,8 +54,8 @@ private:
     static bool writeSlice(Job& job, double budgetMs);
 
     std::mutex mutex_;
-    std::condition_variable wake_; // a job, or stop, for the worker
-    std::condition_variable done_; // a job finished
+    std::condition_variable wake_;          // a job, or stop, for the worker
+    std::condition_variable done_;          // a job finished
     std::deque<std::unique_ptr<Job>> jobs_; // oldest first; the worker writes the front one
     bool stopping_ = false;
     std::thread worker_;

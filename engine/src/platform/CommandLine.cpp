@@ -45,8 +45,8 @@ std::optional<Size> parseFrameSize(std::string_view text) {
 
 // Applies one option that takes a value; returns an error, or empty.
 std::string apply(Options& o, std::string_view name, std::string_view value) {
-    constexpr std::string_view known[] = {"--script", "--trace", "--data-dir", "--assets", "--until", "--frame-size", "--record",
-                                          "--monkey", "--events"};
+    constexpr std::string_view known[] = {"--script",     "--trace",  "--data-dir", "--assets", "--until",
+                                          "--frame-size", "--record", "--monkey",   "--events"};
     if (std::find(std::begin(known), std::end(known), name) == std::end(known))
         return "unknown option '" + excerpt(name) + "'";
     if (value.empty()) return std::string(name) + " needs a value";
@@ -123,7 +123,8 @@ CommandLine CommandLine::parse(int argc, char** argv) {
 }
 
 std::string CommandLine::usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --headless          run without a window or sound: virtual clock, frames as fast as possible\n"
            "  --script FILE       drive the run with a script (one command a line); the run ends with it\n"
            "  --trace FILE        write the trace (JSON Lines) to FILE, '-' for standard output\n"

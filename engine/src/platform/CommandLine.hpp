@@ -13,7 +13,7 @@ struct Options {
     bool help = false;
     bool stats = false;
     bool verbose = false;
-    bool fast = false; // the window draws and presents every frame as soon as it can
+    bool fast = false;   // the window draws and presents every frame as soon as it can
     std::string script;  // empty: none
     std::string trace;   // empty: none; "-": standard output
     std::string record;  // empty: none; else the script written of this run

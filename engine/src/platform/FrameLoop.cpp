@@ -1,10 +1,10 @@
 #include "platform/FrameLoop.hpp"
 
 #include "engine/Files.hpp"
+#include "engine/Scene.hpp"
 #include "files/WriteCount.hpp"
 #include "platform/Platform.hpp"
 #include "platform/RendererPng.hpp"
-#include "engine/Scene.hpp"
 #include "render/PictureDecoder.hpp"
 #include "render/Render.hpp"
 #include "runner/Recorder.hpp"
@@ -73,11 +73,10 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     int drawCalls = -1;
     // Headless draws only for pictures asked for, so it decodes nothing it does not draw.
     if (platform_.drawsEveryFrame())
-        director.textureCache().decodeAhead(render::PictureDecoder::shared().hasWorker()
-                                                ? kDecodeAheadMs
-                                                : std::max(0.0, kDecodeHereUntilMs - millisecondsSince(start)),
-                                            {director.runningScene(), director.overlay()},
-                                            director.drawnScene() != director.runningScene());
+        director.textureCache().decodeAhead(
+            render::PictureDecoder::shared().hasWorker() ? kDecodeAheadMs
+                                                         : std::max(0.0, kDecodeHereUntilMs - millisecondsSince(start)),
+            {director.runningScene(), director.overlay()}, director.drawnScene() != director.runningScene());
     if (!captures.empty()) {
         // The game's own picture: what the host lays over it (a banner) is not part of a
         // capture, as on a phone, where those are views of their own. Read back before

@@ -17,7 +17,8 @@ void deliver(const InputEvent& e, EventDispatcher& dispatcher) {
     }
     // What the host's own screens took is not the game's: the replay has no such screens.
     if (auto* recorder = runner::Recorder::active()) {
-        const bool intercepted = e.kind == InputEvent::Kind::TouchBegan ? dispatcher.touchIntercepted() : wasIntercepted;
+        const bool intercepted =
+            e.kind == InputEvent::Kind::TouchBegan ? dispatcher.touchIntercepted() : wasIntercepted;
         const bool touch = e.kind != InputEvent::Kind::KeyPressed && e.kind != InputEvent::Kind::KeyReleased;
         if (!(touch && intercepted)) recorder->input(e, Director::instance().convertToGL(e.point));
     }

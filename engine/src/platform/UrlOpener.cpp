@@ -7,9 +7,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <string>
 #include <cctype>
 #include <cstring>
+#include <string>
 
 extern char** environ;
 
@@ -17,9 +17,9 @@ namespace engine::platform {
 namespace {
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+           });
 }
 
 } // namespace

@@ -203,11 +203,13 @@ std::shared_ptr<AtlasPage> AtlasPage::place(SDL_Surface* picture, SDL_Rect& at, 
     SDL_Rect room{};
     const int w = picture->w + 2, h = picture->h + 2;
     bool placed = page && page->isLive() && page->isOfThisScreen() && page->reserve(w, h, room);
-    while (!placed && page && page->isLive() && page->isOfThisScreen() && page->grow(r)) placed = page->reserve(w, h, room);
+    while (!placed && page && page->isLive() && page->isOfThisScreen() && page->grow(r))
+        placed = page->reserve(w, h, room);
     if (!placed) {
         const int height = heightFor(h);
         // A page that can grow is one the renderer can draw into.
-        const SDL_TextureAccess access = SDL_RenderTargetSupported(r) ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+        const SDL_TextureAccess access =
+            SDL_RenderTargetSupported(r) ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
         SDL_Texture* handle = SDL_CreateTexture(r, kFormat, access, kWidth, height);
         countTexture(handle, true);
         if (!handle) {

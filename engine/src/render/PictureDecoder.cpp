@@ -51,7 +51,9 @@ void PictureDecoder::decodeSome(double budgetMs) {
     if (where_ != Where::ThisThread) return;
     const std::uint64_t begun = SDL_GetPerformanceCounter();
     const double ticks = budgetMs * double(SDL_GetPerformanceFrequency()) / 1000.0;
-    auto left = [&] { return (ticks - double(SDL_GetPerformanceCounter() - begun)) * 1000.0 / double(SDL_GetPerformanceFrequency()); };
+    auto left = [&] {
+        return (ticks - double(SDL_GetPerformanceCounter() - begun)) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    };
     std::lock_guard lock(mutex_);
     // At least a slice, however little time is left.
     for (bool first = true; first || left() > 0; first = false) {

@@ -62,11 +62,11 @@ private:
     static Result decode(const std::string& path);
 
     std::mutex mutex_;
-    std::condition_variable wake_;  // a job or stop for the worker
-    std::condition_variable done_;  // a result for a waiting take()
+    std::condition_variable wake_; // a job or stop for the worker
+    std::condition_variable done_; // a result for a waiting take()
     std::deque<Job> queue_;
     std::unordered_map<const void*, Result> ready_;
-    const void* busy_ = nullptr;    // the key being decoded
+    const void* busy_ = nullptr; // the key being decoded
     bool busyForgotten_ = false;
     bool stopping_ = false;
     std::thread worker_;

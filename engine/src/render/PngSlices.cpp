@@ -57,7 +57,8 @@ bool readHeader(png_structp png, png_infop info, int& w, int& h, bool& interlace
 
 bool readRows(png_structp png, SDL_Surface* s, int from, int to) {
     if (setjmp(png_jmpbuf(png))) return false;
-    for (int y = from; y < to; ++y) png_read_row(png, static_cast<png_bytep>(s->pixels) + std::ptrdiff_t(y) * s->pitch, nullptr);
+    for (int y = from; y < to; ++y)
+        png_read_row(png, static_cast<png_bytep>(s->pixels) + std::ptrdiff_t(y) * s->pitch, nullptr);
     return true;
 }
 

@@ -67,8 +67,7 @@ void dropLayers() {
 // by one less the source's alpha, for colour and alpha alike.
 SDL_BlendMode premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD);
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 GroupLayer* layerFor(int w, int h) {
@@ -124,7 +123,8 @@ void visitOwn(Node* node, RenderQueue& queue, const Affine& world, std::uint8_t 
 bool visitGroup(Node* node, RenderQueue& queue, const Affine& world, std::uint8_t o, Color3B c) {
     const Size out = queue.output();
     const int w = int(std::lround(out.width)), h = int(std::lround(out.height));
-    if (w <= 0 || h <= 0 || !(SDL_GetRendererInfo(gRenderer, &gInfo) == 0 && (gInfo.flags & SDL_RENDERER_TARGETTEXTURE)))
+    if (w <= 0 || h <= 0 ||
+        !(SDL_GetRendererInfo(gRenderer, &gInfo) == 0 && (gInfo.flags & SDL_RENDERER_TARGETTEXTURE)))
         return false;
     GroupLayer* layer = layerFor(w, h);
     if (!layer) return false;
@@ -144,10 +144,8 @@ bool visitGroup(Node* node, RenderQueue& queue, const Affine& world, std::uint8_
     SDL_SetRenderTarget(gRenderer, before);
     if (layer->straight && !straight) return false;
     queue.setGlobalZ(node->globalZOrder());
-    if (straight)
-        queue.addLayer(layer->straight, SDL_BLENDMODE_BLEND, Color4B{255, 255, 255, o});
-    else
-        queue.addLayer(layer->target, premultiplied(), Color4B{o, o, o, o});
+    if (straight) queue.addLayer(layer->straight, SDL_BLENDMODE_BLEND, Color4B{255, 255, 255, o});
+    else queue.addLayer(layer->target, premultiplied(), Color4B{o, o, o, o});
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
     struct Vertex {
         Vec2 position; // design points, world space
         Color4B color;
-        Vec2 uv;       // 0..1, origin at the picture's top left
+        Vec2 uv; // 0..1, origin at the picture's top left
     };
 
     // Starts a pass; `view` maps design points to device pixels on an output of `pixels`.

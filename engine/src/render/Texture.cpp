@@ -12,7 +12,6 @@
 
 #include <filesystem>
 
-
 namespace engine {
 
 Texture::Texture(SDL_Texture* handle, int width, int height, std::string file)
@@ -252,7 +251,7 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
         if (render::AtlasPage::takes(texture->width(), texture->height()))
             small += render::AtlasPage::roomFor(texture->width(), texture->height());
     render::AtlasPage::expect(small); // listed twice counts twice: a little room to spare
-    bool inOrder = true; // taken strictly in drawing order, which is the order on the pages
+    bool inOrder = true;              // taken strictly in drawing order, which is the order on the pages
     for (const Texture* texture : ahead_) {
         // One the screens share is placed in drawing order like the rest, and drawn from
         // there once the earlier screen no longer shows.

@@ -130,7 +130,8 @@ int Monkey::run() {
 
     std::string visited;
     for (const auto& [name, n] : screens_) visited += " " + name + "=" + std::to_string(n);
-    std::fprintf(stderr, "monkey: seed %u, %ld events, %ld home checks, %ld hostile messages, %d faults; events by screen:%s\n",
+    std::fprintf(stderr,
+                 "monkey: seed %u, %ld events, %ld home checks, %ld hostile messages, %d faults; events by screen:%s\n",
                  seed_, done_, checks_, hostile_, faults_, visited.c_str());
     if (faults_) return 3;
     if (runner_.over() && runner_.status() != 0) {
@@ -220,11 +221,11 @@ std::vector<double> Monkey::weigh(const std::vector<Target>& live) {
         const bool backdrop = t.box.size.width * t.box.size.height > kBackdropShare * kDesignW * kDesignH;
         double w = backdrop ? 0.2 : t.node->name().empty() ? 1.0 : 3.0;
         const auto seen = looks_.find(t.node);
-        const bool moved = seen != looks_.end() &&
-                           (seen->second.opacity != look.opacity ||
-                            std::abs(seen->second.box.size.width - look.box.size.width) > 0.5f ||
-                            std::abs(seen->second.box.origin.x - look.box.origin.x) > 0.5f ||
-                            std::abs(seen->second.box.origin.y - look.box.origin.y) > 0.5f);
+        const bool moved =
+            seen != looks_.end() && (seen->second.opacity != look.opacity ||
+                                     std::abs(seen->second.box.size.width - look.box.size.width) > 0.5f ||
+                                     std::abs(seen->second.box.origin.x - look.box.origin.x) > 0.5f ||
+                                     std::abs(seen->second.box.origin.y - look.box.origin.y) > 0.5f);
         if (moved && !backdrop) w *= 12;
         weights.push_back(w);
     }

@@ -54,8 +54,8 @@ private:
     std::FILE* out_ = nullptr;
     std::string file_;
     double interval_ = 1.0 / 30;
-    long frame_ = -1;  // the frame running now
-    long next_ = 0;    // the frame the script's next command runs
+    long frame_ = -1; // the frame running now
+    long next_ = 0;   // the frame the script's next command runs
     bool failed_ = false;
     // What happened in the running frame: messages go before its touch or key.
     std::vector<std::string> bridges_;

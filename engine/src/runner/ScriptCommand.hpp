@@ -13,12 +13,21 @@ namespace engine::runner {
 struct ScriptCommand {
     enum class Kind {
         Wait,
-        Down, Move, Up, Cancel, Tap,
-        DownNode, MoveNode, UpNode, TapNode,
-        Drag, Rub,
+        Down,
+        Move,
+        Up,
+        Cancel,
+        Tap,
+        DownNode,
+        MoveNode,
+        UpNode,
+        TapNode,
+        Drag,
+        Rub,
         Key,
         Bridge,
-        Background, Foreground,
+        Background,
+        Foreground,
         Screenshot,
         Dump,
         Setting,
@@ -27,13 +36,13 @@ struct ScriptCommand {
 
     Kind kind = Kind::Quit;
     int line = 0;
-    double seconds = 0;          // wait
-    Vec2 point;                  // down, move, up, cancel, tap: design points
+    double seconds = 0;           // wait
+    Vec2 point;                   // down, move, up, cancel, tap: design points
     std::optional<NodePath> from; // node commands, drag, rub, dump
     std::optional<NodePath> to;   // drag, rub
-    int count = 0;               // drag, rub: number of moves
-    KeyCode key = KeyCode::None; // key
-    std::string text;            // bridge message, screenshot file, settings key
+    int count = 0;                // drag, rub: number of moves
+    KeyCode key = KeyCode::None;  // key
+    std::string text;             // bridge message, screenshot file, settings key
 };
 
 } // namespace engine::runner

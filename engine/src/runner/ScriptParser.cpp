@@ -52,13 +52,27 @@ std::optional<int> moves(std::string_view s) {
 
 const std::map<std::string_view, Kind>& commandNames() {
     static const std::map<std::string_view, Kind> names = {
-        {"wait", Kind::Wait},         {"down", Kind::Down},         {"move", Kind::Move},
-        {"up", Kind::Up},             {"cancel", Kind::Cancel},     {"tap", Kind::Tap},
-        {"downnode", Kind::DownNode}, {"movenode", Kind::MoveNode}, {"upnode", Kind::UpNode},
-        {"tapnode", Kind::TapNode},   {"drag", Kind::Drag},         {"rub", Kind::Rub},
-        {"key", Kind::Key},           {"bridge", Kind::Bridge},     {"background", Kind::Background},
-        {"foreground", Kind::Foreground}, {"screenshot", Kind::Screenshot}, {"dump", Kind::Dump},
-        {"setting", Kind::Setting},   {"quit", Kind::Quit},         {"bridgex", Kind::Bridge},
+        {"wait", Kind::Wait},
+        {"down", Kind::Down},
+        {"move", Kind::Move},
+        {"up", Kind::Up},
+        {"cancel", Kind::Cancel},
+        {"tap", Kind::Tap},
+        {"downnode", Kind::DownNode},
+        {"movenode", Kind::MoveNode},
+        {"upnode", Kind::UpNode},
+        {"tapnode", Kind::TapNode},
+        {"drag", Kind::Drag},
+        {"rub", Kind::Rub},
+        {"key", Kind::Key},
+        {"bridge", Kind::Bridge},
+        {"background", Kind::Background},
+        {"foreground", Kind::Foreground},
+        {"screenshot", Kind::Screenshot},
+        {"dump", Kind::Dump},
+        {"setting", Kind::Setting},
+        {"quit", Kind::Quit},
+        {"bridgex", Kind::Bridge},
     };
     return names;
 }

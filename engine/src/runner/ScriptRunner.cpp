@@ -171,8 +171,12 @@ bool ScriptRunner::rub(const ScriptCommand& cmd) {
 
 bool ScriptRunner::key(KeyCode code) {
     Director& director = Director::instance();
-    return frame([&] { platform::deliver({Kind::KeyPressed, {}, code}, director.eventDispatcher()); }) &&
-           frame([&] { platform::deliver({Kind::KeyReleased, {}, code}, director.eventDispatcher()); });
+    return frame([&] {
+               platform::deliver({Kind::KeyPressed, {}, code}, director.eventDispatcher());
+           }) &&
+           frame([&] {
+               platform::deliver({Kind::KeyReleased, {}, code}, director.eventDispatcher());
+           });
 }
 
 Vec2 ScriptRunner::centreOf(const Node& node) {

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
-    return create(std::vector<MenuItemImage*>(items));
-}
+Menu* Menu::create(std::initializer_list<MenuItemImage*> items) { return create(std::vector<MenuItemImage*>(items)); }
 
 Menu* Menu::create(const std::vector<MenuItemImage*>& items) { return makeNode<Menu>(items); }
 

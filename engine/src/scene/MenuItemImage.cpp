@@ -3,8 +3,7 @@
 
 namespace engine {
 
-MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& pressedFile,
-                                     Callback callback) {
+MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& pressedFile, Callback callback) {
     return makeNode<MenuItemImage>(normalFile, pressedFile, std::move(callback));
 }
 
@@ -67,8 +66,6 @@ void MenuItemImage::activate() {
     cb(this);
 }
 
-const std::string& MenuItemImage::pictureFile() const {
-    return normal_ ? normal_->pictureFile() : Node::pictureFile();
-}
+const std::string& MenuItemImage::pictureFile() const { return normal_ ? normal_->pictureFile() : Node::pictureFile(); }
 
 } // namespace engine

@@ -280,7 +280,8 @@ void Node::unschedule(std::string_view key) { Scheduler::instance().unschedule(t
 bool Node::isScheduled(std::string_view key) const { return Scheduler::instance().isScheduled(this, key); }
 
 void Node::scheduleUpdate() {
-    Scheduler::instance().schedule(this, [this](float dt) { update(dt); }, 0.f, kUpdateKey);
+    Scheduler::instance().schedule(
+        this, [this](float dt) { update(dt); }, 0.f, kUpdateKey);
 }
 
 void Node::unscheduleUpdate() { Scheduler::instance().unschedule(this, kUpdateKey); }

@@ -108,11 +108,12 @@ bool Settings::open(const std::string& file) {
         std::string backup = SettingsStore::moveAside(file);
         if (backup.empty()) {
             logError("Settings store %s is unreadable (%s) and could not be moved aside; "
-                     "settings last for this run only", file.c_str(), why.c_str());
+                     "settings last for this run only",
+                     file.c_str(), why.c_str());
             return false;
         }
-        logError("Settings store %s is unreadable (%s); kept it as %s and started from defaults",
-                 file.c_str(), why.c_str(), backup.c_str());
+        logError("Settings store %s is unreadable (%s); kept it as %s and started from defaults", file.c_str(),
+                 why.c_str(), backup.c_str());
         opened = impl_->store.open(file, impl_->values, why, impl_->known, skipped);
     }
     if (opened == SettingsStore::Opened::Unavailable) {
@@ -125,8 +126,7 @@ bool Settings::open(const std::string& file) {
         }
     }
     if (opened != SettingsStore::Opened::Ok) {
-        logError("Settings store %s cannot be opened (%s); settings last for this run only",
-                 file.c_str(), why.c_str());
+        logError("Settings store %s cannot be opened (%s); settings last for this run only", file.c_str(), why.c_str());
         return false;
     }
     reportSkipped(file, skipped);
@@ -151,9 +151,7 @@ void Settings::close() {
     impl_->file.clear();
 }
 
-const std::string& Settings::file() const {
-    return impl_->file;
-}
+const std::string& Settings::file() const { return impl_->file; }
 
 std::optional<Settings::Value> Settings::get(std::string_view key) const {
     auto it = impl_->values.find(key);
@@ -184,17 +182,11 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
     return std::string(fallback);
 }
 
-void Settings::setBool(std::string_view key, bool value) {
-    set(key, value);
-}
+void Settings::setBool(std::string_view key, bool value) { set(key, value); }
 
-void Settings::setInt(std::string_view key, int value) {
-    set(key, value);
-}
+void Settings::setInt(std::string_view key, int value) { set(key, value); }
 
-void Settings::setString(std::string_view key, std::string_view value) {
-    set(key, std::string(value));
-}
+void Settings::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
 void Settings::set(std::string_view key, Value value) {
     trace::event("set", {{"key", std::string(key)}, {"value", traceValue(value)}});
@@ -203,10 +195,8 @@ void Settings::set(std::string_view key, Value value) {
         impl_->save(key);
     }
     auto it = impl_->values.find(key);
-    if (it != impl_->values.end())
-        it->second = std::move(value);
-    else
-        impl_->values.emplace(std::string(key), std::move(value));
+    if (it != impl_->values.end()) it->second = std::move(value);
+    else impl_->values.emplace(std::string(key), std::move(value));
 }
 
 } // namespace engine

@@ -20,15 +20,13 @@ constexpr int kLayoutVersion = 1;
 
 // No CHECK constraints: the integrity check would fail the whole file for one odd row, where
 // loading skips just that row.
-constexpr const char* kCreateLayout =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+constexpr const char* kCreateLayout = "BEGIN IMMEDIATE;"
+                                      "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                                      "PRAGMA user_version = 1;"
+                                      "COMMIT;";
 
-constexpr const char* kUpsert =
-    "INSERT INTO settings(key, type, value) VALUES (?1, ?2, ?3)"
-    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kUpsert = "INSERT INTO settings(key, type, value) VALUES (?1, ?2, ?3)"
+                                " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
 class Statement {
 public:
@@ -46,7 +44,8 @@ public:
     }
     std::string text(int column) const {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                     : std::string();
     }
     sqlite3_stmt* get() const { return stmt_; }
 

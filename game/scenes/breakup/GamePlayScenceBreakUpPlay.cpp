@@ -26,7 +26,6 @@ void GamePlayScenceBreakUp::touchScene(engine::Vec2 p) {
     flower.touch(p);
 }
 
-
 void GamePlayScenceBreakUp::offerHandle() {
     handleEnabled = true;
     stepHints().wait(StepHints::Gesture::Tap, fillHandle);
@@ -56,8 +55,9 @@ void GamePlayScenceBreakUp::fillBottle() {
 
 void GamePlayScenceBreakUp::finishGlasses() {
     run({{0, {cue::burst()}},
-         {2, {cue::play({girl.storyTimeline, boy.storyTimeline}, "MainEmpty"),
-              cue::play(glassesPanel.timeline, "GlassesApplyOnCharacter")}},
+         {2,
+          {cue::play({girl.storyTimeline, boy.storyTimeline}, "MainEmpty"),
+           cue::play(glassesPanel.timeline, "GlassesApplyOnCharacter")}},
          {3.5, {cue::sound("sounds/when-wear-glasses.mp3"), cue::show(girlGlasses), cue::show(boyGlasses)}},
          {4.5, {cue::loop({girl.storyTimeline, boy.storyTimeline}, "MainAni"), cue::hint(tasks, 2)}}},
         Hold::Busy);
@@ -73,7 +73,8 @@ void GamePlayScenceBreakUp::finishDrawing() {
 void GamePlayScenceBreakUp::feedPopcorn() {
     run({{0, {cue::play(boy.storyTimeline, "MainEmpty"), cue::play(girl.storyTimeline, "OpenMouth")}},
          {0.3333, {cue::play(girl.storyTimeline, "EatingExpe"), cue::sound("sounds/eating.mp3")}},
-         {1.8333, {cue::hide(tasks.entry(3).item), cue::show(popcornFixed), cue::burst(), cue::sound("sounds/popcorns.mp3")}},
+         {1.8333,
+          {cue::hide(tasks.entry(3).item), cue::show(popcornFixed), cue::burst(), cue::sound("sounds/popcorns.mp3")}},
          {3.8333, {cue::loop({girl.storyTimeline, boy.storyTimeline}, "MainAni"), cue::hint(tasks, 4)}}},
         Hold::Busy);
 }
@@ -83,8 +84,9 @@ void GamePlayScenceBreakUp::ending() {
     tasks.showBadges();
     run({{0, {cue::sound("sounds/when-give-flowers.mp3"), cue::burst()}},
          {2, {cue::fadeOut(flowerPanel.node, 2)}},
-         {4, {cue::hide(cardPanel.node), cue::show(girlFlower), cue::play(sceneTimeline, "RemoveButton"),
-              cue::play({girl.storyTimeline, boy.storyTimeline}, "MainEmpty")}},
+         {4,
+          {cue::hide(cardPanel.node), cue::show(girlFlower), cue::play(sceneTimeline, "RemoveButton"),
+           cue::play({girl.storyTimeline, boy.storyTimeline}, "MainEmpty")}},
          {7, {cue::play(sceneTimeline, "PopUpCome0")}},
          {7.5, {cue::sound("sounds/breakuppopup1.mp3")}},
          {9.5, {cue::play(sceneTimeline, "PopUpOut0")}},
@@ -93,8 +95,9 @@ void GamePlayScenceBreakUp::ending() {
          {14, {cue::play(sceneTimeline, "GirlMoveToWashRoom")}},
          {17.5, {cue::loop({boy.storyTimeline, guest.storyTimeline}, "TalkingWithguest")}},
          {20.5, {cue::play(sceneTimeline, "SecondGirlCome")}},
-         {22, {cue::loop({boy.storyTimeline, guest.storyTimeline}, "TalkingWithguest"),
-               cue::play(secondGirl.storyTimeline, "SadExp")}},
+         {22,
+          {cue::loop({boy.storyTimeline, guest.storyTimeline}, "TalkingWithguest"),
+           cue::play(secondGirl.storyTimeline, "SadExp")}},
          {25, {cue::call([this] { complete(false); })}}},
         Hold::Busy);
 }

@@ -33,7 +33,9 @@ const story::Registration registered{
 
 GamePlayScenceBreakUp::GamePlayScenceBreakUp() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceBreakUp::createScene() { return makeStoryScene<GamePlayScenceBreakUp>("GamePlayScenceBreakUp"); }
+engine::Scene* GamePlayScenceBreakUp::createScene() {
+    return makeStoryScene<GamePlayScenceBreakUp>("GamePlayScenceBreakUp");
+}
 
 bool GamePlayScenceBreakUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
@@ -41,8 +43,8 @@ bool GamePlayScenceBreakUp::init(engine::PhysicsWorld* world) {
     back = Panel::load(sceneRoot, "BackBg", "BreakUpBack.csb");
     girl = Character::load(sceneRoot, "Girl", "BreakUpGirl.csb");
     girl.storyTimeline->play("MainAni", true);
-    girlFlower = content::path(girl.node, {"MainBone", "BodyBone", "RightHandBone1", "RightHandBone2",
-                                           "RightHandBone3", "flower2"});
+    girlFlower = content::path(
+        girl.node, {"MainBone", "BodyBone", "RightHandBone1", "RightHandBone2", "RightHandBone3", "flower2"});
     secondGirl = Character::load(sceneRoot, "Girl1", "BreakUpGirl1.csb");
     guest = Character::load(sceneRoot, "guestGirl", "BreakUpguestGirl.csb");
     boy = Character::load(sceneRoot, "Boy", "BreakUpBoy.csb");
@@ -62,7 +64,8 @@ void GamePlayScenceBreakUp::loadTasks() {
     button.pickSound = "sounds/selection.mp3";
     tasks.addNumbered(sceneRoot, sceneTimeline, 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, button);
     for (int k = 0; k < tasks.count(); ++k)
-        tasks.entry(k).badge = content::path(sceneRoot, {k == 3 ? "btn3fix" : ("btn" + std::to_string(k)).c_str(), "done"});
+        tasks.entry(k).badge =
+            content::path(sceneRoot, {k == 3 ? "btn3fix" : ("btn" + std::to_string(k)).c_str(), "done"});
     tasks.entry(0).step = [this] {
         // Ready once the first bottle stands under the spout.
         run({{0, {cue::fadeIn(filling.node, 2)}},
@@ -103,18 +106,20 @@ void GamePlayScenceBreakUp::loadPanels() {
     DragEntry lens = piece;
     lens.pickSound = "sounds/selection.mp3";
     lens.dropSound = "sounds/drag-piece.mp3";
-    glasses.addNumbered(glassesPanel.node, glassesPanel.timeline, 5, {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"},
-                        lens);
+    glasses.addNumbered(glassesPanel.node, glassesPanel.timeline, 5,
+                        {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"}, lens);
     glasses.hintInTurn(kPieceSettles, [this] { finishGlasses(); });
 
     cardPanel = Panel::load(sceneRoot, "CardMakingBg", "BreakUpCardMaking.csb");
     DragEntry sticker = piece;
     sticker.test = DragEntry::Test::TargetContainsPoint;
     sticker.dropSound = "sounds/drag-piece.mp3";
-    card.addNumbered(cardPanel.node, cardPanel.timeline, 3, {"btn", "Shadow", "ItemAni", "ItemEmpty", "ItemDrop"}, sticker);
+    card.addNumbered(cardPanel.node, cardPanel.timeline, 3, {"btn", "Shadow", "ItemAni", "ItemEmpty", "ItemDrop"},
+                     sticker);
     for (int k = 0; k < 2; ++k) {
         card.entry(k).step = [this, k] {
-            run({{1, {cue::burst(), cue::sound("sounds/card-making1.mp3")}}, {3, {cue::hint(card, k + 1)}}}, Hold::Busy);
+            run({{1, {cue::burst(), cue::sound("sounds/card-making1.mp3")}}, {3, {cue::hint(card, k + 1)}}},
+                Hold::Busy);
         };
     }
     cardDrawing = content::path(cardPanel.node, {"item0", "item2"});

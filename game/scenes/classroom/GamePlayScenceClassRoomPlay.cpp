@@ -135,7 +135,8 @@ void GamePlayScenceClassRoom::loadHeart() {
     // Let go part way, the brush's own hint comes back ("btnAni1"): it is still the step, and the
     // grid button's hint would point at a button that does not answer yet.
     brush.step = [this] {
-        run({{0.3, {cue::randomSound(kExpressions), cue::scale(heartTools.entry(1).item, 0, kBrushSmall), cue::burst()}},
+        run({{0.3,
+              {cue::randomSound(kExpressions), cue::scale(heartTools.entry(1).item, 0, kBrushSmall), cue::burst()}},
              {2.3, {cue::hint(heartTools, 2)}}},
             Hold::Busy);
     };
@@ -227,8 +228,7 @@ void GamePlayScenceClassRoom::loadCard() {
                      piece("", 0.3));
     for (int k = 0; k < 3; ++k) {
         card.entry(k).step = [this, k] {
-            run({{1, {cue::randomSound(kExpressions),
-                      enable(card, k + 1, "itemAni" + std::to_string(k + 1))}}},
+            run({{1, {cue::randomSound(kExpressions), enable(card, k + 1, "itemAni" + std::to_string(k + 1))}}},
                 Hold::Busy);
         };
     }

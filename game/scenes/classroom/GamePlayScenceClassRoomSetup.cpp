@@ -24,8 +24,7 @@ const StorySetup kSetup{
 
 // Next leads on to the hotel once the video with code 10 has been watched.
 const story::Registration registered{{GamePlayScenceClassRoom::kNumber, "GamePlayScenceClassRoom",
-                                      &GamePlayScenceClassRoom::createScene, 6, "callUnityAd10",
-                                      UnlockFlags::Video10}};
+                                      &GamePlayScenceClassRoom::createScene, 6, "callUnityAd10", UnlockFlags::Video10}};
 
 // The idle expressions swap this often, for the life of the scene.
 constexpr double kExpressionSwap = 5;
@@ -34,7 +33,9 @@ constexpr double kExpressionSwap = 5;
 
 GamePlayScenceClassRoom::GamePlayScenceClassRoom() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceClassRoom::createScene() { return makeStoryScene<GamePlayScenceClassRoom>("GamePlayScenceClassRoom"); }
+engine::Scene* GamePlayScenceClassRoom::createScene() {
+    return makeStoryScene<GamePlayScenceClassRoom>("GamePlayScenceClassRoom");
+}
 
 bool GamePlayScenceClassRoom::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
@@ -63,9 +64,14 @@ void GamePlayScenceClassRoom::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     playEffect("sounds/startSP.mp3", false);
     engine::Node* ball = content::child(back.node, "bukka");
-    DialogueLine reply{.popup = backStoryTimeline, .popupIn = "PopupCome1", .popupOut = "Popupout1",
-                       .speaker = girl.storyTimeline, .speakerIn = "Popup", .speakerOut = "Popupout",
-                       .voice = "sounds/classroompopups1.mp3", .speaks = 2};
+    DialogueLine reply{.popup = backStoryTimeline,
+                       .popupIn = "PopupCome1",
+                       .popupOut = "Popupout1",
+                       .speaker = girl.storyTimeline,
+                       .speakerIn = "Popup",
+                       .speakerOut = "Popupout",
+                       .voice = "sounds/classroompopups1.mp3",
+                       .speaks = 2};
     DialogueLine plan = reply;
     plan.popupIn = "PopupCome4";
     plan.popupOut = "Popupout4";
@@ -73,10 +79,12 @@ void GamePlayScenceClassRoom::onEnterTransitionDidFinish() {
     // The boy's jibe moves his lips in the back layer's bubble animation; then he throws the ball.
     run(joined({{{1, {cue::play(backStoryTimeline, "PopupCome0")}},
                  {1.5, {cue::sound("sounds/classroompopups3.mp3")}},
-                 {2.5, {cue::play(backStoryTimeline, "Popupout0"),
-                        cue::play({boy.storyTimeline, girl.storyTimeline}, "verseThrownAni")}},
+                 {2.5,
+                  {cue::play(backStoryTimeline, "Popupout0"),
+                   cue::play({boy.storyTimeline, girl.storyTimeline}, "verseThrownAni")}},
                  {4, {cue::show(ball)}}},
-                dialogue(reply, 5), dialogue(plan, 8.5),
+                dialogue(reply, 5),
+                dialogue(plan, 8.5),
                 {{13, {cue::play(backStoryTimeline, "BoyOutFrom")}},
                  {15.5, {cue::call([this] { startExpressions(); }), cue::play(sceneTimeline, "ButtonCome")}},
                  {17.5, {cue::hint(tasks, 0)}}}}));
@@ -91,7 +99,7 @@ void GamePlayScenceClassRoom::startExpressions() {
             girl.storyTimeline->play(animation, true);
         });
     };
-    runAction(engine::RepeatForever::create(engine::Sequence::create(
-        both("ExpressionAni"), engine::DelayTime::create(kExpressionSwap), both("ExpressionAni1"),
-        engine::DelayTime::create(kExpressionSwap))));
+    runAction(engine::RepeatForever::create(
+        engine::Sequence::create(both("ExpressionAni"), engine::DelayTime::create(kExpressionSwap),
+                                 both("ExpressionAni1"), engine::DelayTime::create(kExpressionSwap))));
 }

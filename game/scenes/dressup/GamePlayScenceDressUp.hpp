@@ -1,8 +1,8 @@
 #pragma once
 
-#include "story/PhotoPopup.hpp"
 #include "story/CategoryGrid.hpp"
 #include "story/ItemFlight.hpp"
+#include "story/PhotoPopup.hpp"
 #include "story/StoryScene.hpp"
 
 #include <array>
@@ -55,10 +55,10 @@ private:
     void offerPicture();
 
     engine::Node* popupRoot = nullptr;
-    engine::Timeline* popupTimeline = nullptr;  // owned by popupRoot
+    engine::Timeline* popupTimeline = nullptr; // owned by popupRoot
     engine::Node* girl = nullptr;
-    engine::Timeline* girlTimeline = nullptr;       // "Breathing"
-    engine::Timeline* girlDanceTimeline = nullptr;  // "dance0" ... "dance4"
+    engine::Timeline* girlTimeline = nullptr;      // "Breathing"
+    engine::Timeline* girlDanceTimeline = nullptr; // "dance0" ... "dance4"
     std::array<engine::Sprite*, kCategories> categoryTarget{};
     engine::Sprite* dressDown = nullptr;
     engine::Sprite* armLeftDress = nullptr;
@@ -68,7 +68,7 @@ private:
     engine::Sprite* leftLeg3 = nullptr;
     engine::Sprite* rightLeg1 = nullptr;
     engine::Node* buttonBg = nullptr;
-    engine::Timeline* buttonBgTimeline = nullptr;   // "GridCome", "ButtonAni"
+    engine::Timeline* buttonBgTimeline = nullptr; // "GridCome", "ButtonAni"
     CategoryGrid grid;
     int chosenItemIndex = 0;
     std::array<bool, kCategories> worn{};

@@ -82,7 +82,8 @@ void GamePlayScenceDressUp::land(int category, int k) {
     };
     const Parts& mine = parts[category];
     for (std::size_t i = 0; i < mine.sprites.size(); ++i)
-        mine.sprites[i]->setTexture(std::string(mine.folder) + std::to_string(k + 1) + "/" + std::to_string(i + 1) + ".png");
+        mine.sprites[i]->setTexture(std::string(mine.folder) + std::to_string(k + 1) + "/" + std::to_string(i + 1) +
+                                    ".png");
 }
 
 void GamePlayScenceDressUp::onNext() {

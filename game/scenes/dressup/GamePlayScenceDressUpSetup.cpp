@@ -46,14 +46,17 @@ CategoryLayout gridLayout() {
 }
 
 // The two sparkles drifting across the room, one each way.
-const Wander kWanderB{{-49.01f, 261.58f}, {{{415.79f, 547}, {729.4f, 245.55f}, {912.24f, 519.82f}, {1084.74f, 523.27f}}}, 8};
+const Wander kWanderB{
+    {-49.01f, 261.58f}, {{{415.79f, 547}, {729.4f, 245.55f}, {912.24f, 519.82f}, {1084.74f, 523.27f}}}, 8};
 const Wander kWanderA{{1004, 231}, {{{649, 539}, {378, 218}, {47, 479}, {-64, 359}}}, 10};
 
 } // namespace
 
 GamePlayScenceDressUp::GamePlayScenceDressUp() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceDressUp::createScene() { return makeStoryScene<GamePlayScenceDressUp>("GamePlayScenceDressUp"); }
+engine::Scene* GamePlayScenceDressUp::createScene() {
+    return makeStoryScene<GamePlayScenceDressUp>("GamePlayScenceDressUp");
+}
 
 bool GamePlayScenceDressUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
@@ -72,11 +75,12 @@ bool GamePlayScenceDressUp::init(engine::PhysicsWorld* world) {
     girlDanceTimeline = pausedTimeline(girl, "DressUpGirl.csb");
     girlTimeline->play("Breathing", true);
 
-    categoryTarget = {content::sprite(girl, {"MainBone", "BodyBone", "ShirtBone", "shirt"}),
-                      content::sprite(girl, {"MainBone", "BodyBone", "RightHandBone1", "RightHandBone2", "RightHandBone3", "Bag"}),
-                      content::sprite(girl, {"MainBone", "BodyBone", "FaceBone", "HairBone", "Cap"}),
-                      content::sprite(girl, {"MainBone", "RightlegBone1", "RightlegBone2", "Rightleg2"}),
-                      content::sprite(girl, {"MainBone", "RightlegBone1", "RightlegBone2", "Rightleg3"})};
+    categoryTarget = {
+        content::sprite(girl, {"MainBone", "BodyBone", "ShirtBone", "shirt"}),
+        content::sprite(girl, {"MainBone", "BodyBone", "RightHandBone1", "RightHandBone2", "RightHandBone3", "Bag"}),
+        content::sprite(girl, {"MainBone", "BodyBone", "FaceBone", "HairBone", "Cap"}),
+        content::sprite(girl, {"MainBone", "RightlegBone1", "RightlegBone2", "Rightleg2"}),
+        content::sprite(girl, {"MainBone", "RightlegBone1", "RightlegBone2", "Rightleg3"})};
     dressDown = content::sprite(girl, {"MainBone", "DressDownBone", "DressDown"});
     armLeftDress = content::sprite(girl, {"MainBone", "BodyBone", "LeftHandBone1", "ArmleftDress"});
     armRightDress = content::sprite(girl, {"MainBone", "BodyBone", "RightHandBone1", "ArmRightDress"});
@@ -90,7 +94,8 @@ bool GamePlayScenceDressUp::init(engine::PhysicsWorld* world) {
     engine::Node* gridNode = content::child(buttonBg, "grid");
     std::vector<engine::Node*> buttons;
     buttons.reserve(kCategories);
-    for (int i = 0; i < kCategories; ++i) buttons.push_back(content::child(buttonBg, ("btn" + std::to_string(i)).c_str()));
+    for (int i = 0; i < kCategories; ++i)
+        buttons.push_back(content::child(buttonBg, ("btn" + std::to_string(i)).c_str()));
     grid.load(gridNode, std::move(buttons), gridLayout(), this);
 
     LoadButton();

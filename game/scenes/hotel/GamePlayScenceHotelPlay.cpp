@@ -6,7 +6,6 @@
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
-
 namespace {
 constexpr double kPanelFade = 2.0;
 constexpr double kFlyHome = 0.3;

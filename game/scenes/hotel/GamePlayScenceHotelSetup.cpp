@@ -23,8 +23,8 @@ const StorySetup kSetup{
 };
 
 // The last chapter: its next button, never seen, starts the hotel again.
-const story::Registration registered{
-    {GamePlayScenceHotel::kNumber, "GamePlayScenceHotel", &GamePlayScenceHotel::createScene, GamePlayScenceHotel::kNumber}};
+const story::Registration registered{{GamePlayScenceHotel::kNumber, "GamePlayScenceHotel",
+                                      &GamePlayScenceHotel::createScene, GamePlayScenceHotel::kNumber}};
 
 constexpr int kCloths = 8;
 constexpr int kClothsPerPage = 4;
@@ -110,7 +110,8 @@ void GamePlayScenceHotel::loadPanels() {
     piece.restoreAfter = kFlyHome;
 
     guitarPanel = Panel::load(sceneRoot, "guitarRepairBg", "HotelGuitarRepair.csb");
-    guitar.addNumbered(guitarPanel.node, guitarPanel.timeline, 4, {"btn", "shadow", "btnAni", "btnEmpty", "Drop"}, piece);
+    guitar.addNumbered(guitarPanel.node, guitarPanel.timeline, 4, {"btn", "shadow", "btnAni", "btnEmpty", "Drop"},
+                       piece);
     // Only the first part shows its place while it is held.
     guitar.entry(0).onPick = {showTarget()};
     guitar.entry(0).onRelease = {hideTarget()};

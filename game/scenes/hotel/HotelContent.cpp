@@ -34,8 +34,8 @@ void requireHotel(std::vector<std::string>& names) {
 
     require("Hotel.csb",
             std::vector<std::string>{"BackBg", "BackBg/Girl", "BackBg/boy", "BackBg/Signer", "btn0/dust", "dust0",
-                                     "dust1", "table", "colourGrid", "donebtn", "shadow0", "heartEnd",
-                                     "guitarRepairBg", "RingmakingBg", "colourGrid/gridbtn1", "colourGrid/gridbtn2"} +
+                                     "dust1", "table", "colourGrid", "donebtn", "shadow0", "heartEnd", "guitarRepairBg",
+                                     "RingmakingBg", "colourGrid/gridbtn1", "colourGrid/gridbtn2"} +
                 numbered("btn", 0, 4) + numbered("colourGrid/style", 0, 7),
             std::vector<std::string>{"ButtonCome", "GridCome", "GridOut", "CandleDrop", "RemoveButton"} +
                 numbered("btnAni", 0, 4) + numbered("btnEmpty", 0, 4));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "story/PhotoPopup.hpp"
 #include "story/CategoryGrid.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
 #include "story/ItemFlight.hpp"
 #include "story/Panel.hpp"
+#include "story/PhotoPopup.hpp"
 #include "story/StoryScene.hpp"
 #include "story/StyleGrid.hpp"
 

@@ -49,11 +49,10 @@ bool GamePlayScenceMakeUp::touchDone(engine::Vec2 p) {
         tools.entry(t).enabled = false;
     }
     buttonBg.timeline->play("RemoveButton", false);
-    run({{2, {cue::burst()}},
-         {5, {cue::loop(buttonBg.timeline, "StylebtnAni0"), cue::call([this] {
-                  styleButtonEnabled = true;
-                  stepHints().wait(StepHints::Gesture::Tap, styleButton);
-              })}}},
+    run({{2, {cue::burst()}}, {5, {cue::loop(buttonBg.timeline, "StylebtnAni0"), cue::call([this] {
+                                       styleButtonEnabled = true;
+                                       stepHints().wait(StepHints::Gesture::Tap, styleButton);
+                                   })}}},
         Hold::Busy);
     doneButtonActive = false;
     return true;
@@ -84,7 +83,8 @@ void GamePlayScenceMakeUp::chooseStyle(int j) {
     run({{1, {cue::play(buttonBg.timeline, "StyleGridOut"), cue::call([this, j] {
                   // The colour grid shows this style in each colour.
                   const std::string folder = "HairColorGrid/" + std::to_string(j + 1) + "/";
-                  for (int k = 0; k < kHairStyles; ++k) colourSwatches[std::size_t(k)]->setTexture(numbered(folder, k + 1));
+                  for (int k = 0; k < kHairStyles; ++k)
+                      colourSwatches[std::size_t(k)]->setTexture(numbered(folder, k + 1));
               })}},
          {3, {cue::call([this] { stepHints().wait(StepHints::Gesture::Tap, colourGrid.style(0)); })}}},
         Hold::Busy);

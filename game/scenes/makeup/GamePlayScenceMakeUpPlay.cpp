@@ -129,7 +129,8 @@ void GamePlayScenceMakeUp::offerNext() {
         return;
     }
     const auto missing = std::find(categoryDone.begin(), categoryDone.end(), false);
-    if (missing != categoryDone.end()) stepHints().wait(StepHints::Gesture::Tap, grid.button(int(missing - categoryDone.begin())));
+    if (missing != categoryDone.end())
+        stepHints().wait(StepHints::Gesture::Tap, grid.button(int(missing - categoryDone.begin())));
 }
 
 void GamePlayScenceMakeUp::offerDone() {

@@ -43,14 +43,17 @@ const CategoryLayout kLayout{
 };
 
 // The sparkles that drift across the room, one each way.
-const Wander kWanderB{{-49.01f, 261.58f}, {{{415.79f, 547}, {729.4f, 245.55f}, {912.24f, 519.82f}, {1084.74f, 523.27f}}}, 8};
+const Wander kWanderB{
+    {-49.01f, 261.58f}, {{{415.79f, 547}, {729.4f, 245.55f}, {912.24f, 519.82f}, {1084.74f, 523.27f}}}, 8};
 const Wander kWanderA{{1004, 231}, {{{649, 539}, {378, 218}, {47, 479}, {-64, 359}}}, 10};
 
 } // namespace
 
 GamePlayScenceMakeUp::GamePlayScenceMakeUp() : StoryScene(kSetup) {}
 
-engine::Scene* GamePlayScenceMakeUp::createScene() { return makeStoryScene<GamePlayScenceMakeUp>("GamePlayScenceMakeUp"); }
+engine::Scene* GamePlayScenceMakeUp::createScene() {
+    return makeStoryScene<GamePlayScenceMakeUp>("GamePlayScenceMakeUp");
+}
 
 bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
@@ -100,9 +103,9 @@ void GamePlayScenceMakeUp::onEnterTransitionDidFinish() {
     run({{0, {cue::sound("sounds/dressUpstart.mp3")}},
          {3, {cue::loop(sceneTimeline, "ButterFlyAni"), cue::play(buttonBg.timeline, "GridCome")}},
          {5.3333, {cue::loop(buttonBg.timeline, "ButtonAni"), cue::call([this] {
-                      grid.enableButtons();
-                      offerNext();
-                  })}}});
+                       grid.enableButtons();
+                       offerNext();
+                   })}}});
     kWanderB.start(moveParticleB);
     kWanderA.start(moveParticleA);
 }

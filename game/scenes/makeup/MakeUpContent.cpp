@@ -43,8 +43,8 @@ void requireMakeUp(std::vector<std::string>& names) {
              face + "lipBone/lip1", face + "lipBone/lipNew", face + "HairBone", face + "NewHairBone/Hair",
              face + "NewHairBone/Hair_0"},
             {"Breathing", "MakeUpAni0", "MakeUpAni1", "MakeUpAni2", "MakeUpAni3"});
-    std::vector<std::string> bar{"grid", "grid/gridbtn1", "grid/gridbtn2", "StyleGrid", "colourGrid", "dummyhair",
-                                 "stylebtn0", "stylebtn1"};
+    std::vector<std::string> bar{"grid",       "grid/gridbtn1", "grid/gridbtn2", "StyleGrid",
+                                 "colourGrid", "dummyhair",     "stylebtn0",     "stylebtn1"};
     for (int i = 0; i < 5; ++i) bar.push_back(numbered("btn", i));
     for (const char* grid : {"StyleGrid/", "colourGrid/"}) {
         for (int i = 0; i < 6; ++i) bar.push_back(numbered(std::string(grid) + "style", i));
@@ -52,8 +52,8 @@ void requireMakeUp(std::vector<std::string>& names) {
         bar.push_back(std::string(grid) + "gridbtn2");
     }
     require("MakeUpButtonBg.csb", bar,
-            {"GridCome", "ButtonAni", "RemoveButton", "StylebtnAni0", "StyelGridCome", "StyleGridOut",
-             "ColourGridOut", "StylebtnAni1", "StylebtnEmpty1"});
+            {"GridCome", "ButtonAni", "RemoveButton", "StylebtnAni0", "StyelGridCome", "StyleGridOut", "ColourGridOut",
+             "StylebtnAni1", "StylebtnEmpty1"});
 }
 
 } // namespace gamecontent

@@ -59,7 +59,8 @@ void GamePlayScenceSpa::loadFace() {
     faceMask = content::child(face, "mask");
     redEye = content::path(face, {"WhiteBone", "red"});
     engine::Node* hair = content::child(face, "HairBone");
-    for (std::size_t j = 0; j < pimples.size(); ++j) pimples[j] = content::child(face, ("Pimple" + std::to_string(j)).c_str());
+    for (std::size_t j = 0; j < pimples.size(); ++j)
+        pimples[j] = content::child(face, ("Pimple" + std::to_string(j)).c_str());
     for (std::size_t j = 0; j < 2; ++j) {
         const std::string n = std::to_string(j);
         darkCircles[j] = content::child(face, ("darkcircle" + n).c_str());
@@ -137,7 +138,9 @@ void GamePlayScenceSpa::loadTools() {
     };
     dropping(PimpleRemover, target(3), "pimpleRemoving");
     tools.entry(PimpleRemover).step = [this, idle, story] {
-        auto pop = [this](std::size_t j) { return std::vector<Cue>{cue::sound("sounds/pimple-remover.mp3"), cue::scale(pimples[j], 0.5, 0)}; };
+        auto pop = [this](std::size_t j) {
+            return std::vector<Cue>{cue::sound("sounds/pimple-remover.mp3"), cue::scale(pimples[j], 0.5, 0)};
+        };
         run({{0, {cue::play({idle, story}, "BreathingEmpty")}},
              {0.5, pop(0)},
              {1.5, pop(1)},
@@ -174,8 +177,14 @@ void GamePlayScenceSpa::enterScene() { loadInterAd(this, nullptr); }
 void GamePlayScenceSpa::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     auto line = [this](const char* in, const char* out, const char* voice) {
-        return DialogueLine{.popup = popup.timeline, .popupIn = in, .popupOut = out, .speaker = boy,
-                            .speakerIn = "PopUp1", .speakerOut = "PopUp2", .voice = voice, .speaks = 3};
+        return DialogueLine{.popup = popup.timeline,
+                            .popupIn = in,
+                            .popupOut = out,
+                            .speaker = boy,
+                            .speakerIn = "PopUp1",
+                            .speakerOut = "PopUp2",
+                            .voice = voice,
+                            .speaks = 3};
     };
     run(joined({{{1, {cue::play(popup.timeline, "PopUpBgCome")}}},
                 dialogue(line("PopUpCome0", "PopUpOut0", "sounds/spapop1.mp3"), 2.5),

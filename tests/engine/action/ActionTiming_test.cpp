@@ -28,9 +28,12 @@ struct TimingCase {
 TEST_F(ActionTiming, CallbacksLandOnTheExpectedFrames) {
     const std::vector<TimingCase> cases = {
         {"lone callback", [](auto mark, Node*, auto&) { return mark(); }, {1}},
-        {"wait 0.1 then call", [](auto mark, Node*, auto&) { return Sequence::create(DelayTime::create(0.1), mark()); }, {3}},
+        {"wait 0.1 then call",
+         [](auto mark, Node*, auto&) { return Sequence::create(DelayTime::create(0.1), mark()); },
+         {3}},
         {"call, wait, call",
-         [](auto mark, Node*, auto&) { return Sequence::create(mark(), DelayTime::create(0.1), mark()); }, {1, 3}},
+         [](auto mark, Node*, auto&) { return Sequence::create(mark(), DelayTime::create(0.1), mark()); },
+         {1, 3}},
         {"half-frame waits carry over",
          [](auto mark, Node*, auto&) {
              return Sequence::create(DelayTime::create(0.05), mark(), DelayTime::create(0.05), mark());
@@ -38,7 +41,10 @@ TEST_F(ActionTiming, CallbacksLandOnTheExpectedFrames) {
          {2, 3}},
         {"zero wait", [](auto mark, Node*, auto&) { return Sequence::create(DelayTime::create(0), mark()); }, {1}},
         {"move then call",
-         [](auto mark, Node*, auto&) { return Sequence::create(MoveTo::create(0.1, {5, 5}), mark()); }, {3}},
+         [](auto mark, Node*, auto&) {
+             return Sequence::create(MoveTo::create(0.1, {5, 5}), mark());
+         },
+         {3}},
         {"spawn waits for its longest",
          [](auto mark, Node*, auto&) {
              return Sequence::create(Spawn::create(DelayTime::create(0.1), DelayTime::create(0.2)), mark());
@@ -103,8 +109,8 @@ TEST_F(ActionTiming, RepeatForeverCarriesLeftoverTime) {
     Node* node = Node::create();
     stage()->addChild(node);
     int count = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.01), CallFunc::create([&] { ++count; }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.01), CallFunc::create([&] { ++count; }))));
     for (int f = 1; f <= 30; ++f) {
         frame();
         // Several passes per frame when a pass is shorter than the frame, none lost.
@@ -176,8 +182,8 @@ TEST_F(ActionTiming, PropertyActionsReachTheirTargets) {
     Node* node = Node::create();
     stage()->addChild(node);
     node->setOpacity(0);
-    node->runAction(Spawn::create(MoveTo::create(0.2, {100, 50}), ScaleTo::create(0.2, 2.f, 0.5f),
-                                  FadeIn::create(0.2), TintTo::create(0.2, 10, 20, 30)));
+    node->runAction(Spawn::create(MoveTo::create(0.2, {100, 50}), ScaleTo::create(0.2, 2.f, 0.5f), FadeIn::create(0.2),
+                                  TintTo::create(0.2, 10, 20, 30)));
     frames(3);
     EXPECT_NEAR(node->position().x, 50.f, 1e-3);
     EXPECT_NEAR(node->scaleX(), 1.5f, 1e-4);
@@ -204,9 +210,9 @@ TEST_F(ActionTiming, OvershootingEasingRunsEachCallbackOncePerPass) {
         Node* node = Node::create();
         stage()->addChild(node);
         int middle = 0;
-        node->runAction(EaseAction::create(
-            curve, Sequence::create(MoveTo::create(0.5, {100, 0}), CallFunc::create([&] { ++middle; }),
-                                    MoveTo::create(0.5, {200, 0}))));
+        node->runAction(EaseAction::create(curve, Sequence::create(MoveTo::create(0.5, {100, 0}),
+                                                                   CallFunc::create([&] { ++middle; }),
+                                                                   MoveTo::create(0.5, {200, 0}))));
         frames(40);
         EXPECT_EQ(middle, 1) << int(curve);
         EXPECT_EQ(node->position(), Vec2(200, 0)) << int(curve);
@@ -217,9 +223,9 @@ TEST_F(ActionTiming, PulseCycleUnderBounceEndsEachPassOnItsLastScale) {
     Node* node = Node::create();
     stage()->addChild(node);
     int passes = 0;
-    node->runAction(RepeatForever::create(EaseBounceInOut::create(Sequence::create(
-        DelayTime::create(0.1), ScaleTo::create(0.1, 1.2f), DelayTime::create(0.1), ScaleTo::create(0.1, 0.9f),
-        CallFunc::create([&] { ++passes; })))));
+    node->runAction(RepeatForever::create(EaseBounceInOut::create(
+        Sequence::create(DelayTime::create(0.1), ScaleTo::create(0.1, 1.2f), DelayTime::create(0.1),
+                         ScaleTo::create(0.1, 0.9f), CallFunc::create([&] { ++passes; })))));
     for (int i = 0; i < 4; ++i) {
         frames(12);
         EXPECT_EQ(passes, i + 1);

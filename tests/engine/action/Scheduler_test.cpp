@@ -86,7 +86,10 @@ TEST_F(SchedulerTest, SchedulesMadeBeforeEnteringStartOnEntry) {
 
 struct Ticker : Node {
     static Ticker* create() { return makeNode<Ticker>(); }
-    void update(float dt) override { total += dt; ++calls; }
+    void update(float dt) override {
+        total += dt;
+        ++calls;
+    }
     float total = 0;
     int calls = 0;
 };

@@ -20,8 +20,8 @@ constexpr const char* kRoomTimeline = R"({"fps": 10, "animations": [{"name": "bt
 
 class BadContentTest : public contenttest::ContentTest {
 public:
-    using ContentTest::scene;
     using ContentTest::pngClaiming;
+    using ContentTest::scene;
     using ContentTest::write;
     using EngineTest::frame;
     void SetUp() override {
@@ -74,17 +74,20 @@ TEST_F(BadContentTest, EachProblemIsReportedOnceAndTheGameGoesOn) {
         std::function<void(BadContentTest&)> use;
         std::vector<std::string> says; // the error line names these
     } cases[] = {
-        {"missing scene file", [](BadContentTest&) {},
+        {"missing scene file",
+         [](BadContentTest&) {},
          [](BadContentTest& t) {
              Node* n = t.onStage(SceneReader::createNode("Nowhere.csb"));
              EXPECT_TRUE(n->children().empty());
              SceneReader::child(n, "btn0")->setPosition(1, 1);
          },
          {"scene file", "Nowhere.csb"}},
-        {"malformed scene file", [](BadContentTest& t) { t.write("Broken.csb", R"({"format": "heartmend-scene", "root": )"); },
+        {"malformed scene file",
+         [](BadContentTest& t) { t.write("Broken.csb", R"({"format": "heartmend-scene", "root": )"); },
          [](BadContentTest& t) { EXPECT_TRUE(t.onStage(SceneReader::createNode("Broken.csb"))->children().empty()); },
          {"Broken.csb", "not JSON"}},
-        {"scene file of another format", [](BadContentTest& t) { t.write("Other.csb", R"({"format": "other", "root": {}})"); },
+        {"scene file of another format",
+         [](BadContentTest& t) { t.write("Other.csb", R"({"format": "other", "root": {}})"); },
          [](BadContentTest& t) { t.onStage(SceneReader::createNode("Other.csb")); },
          {"Other.csb", "'format'"}},
         {"missing child asked for",
@@ -144,7 +147,10 @@ TEST_F(BadContentTest, EachProblemIsReportedOnceAndTheGameGoesOn) {
          },
          {"Gone.csb"}},
         {"missing picture of a sprite",
-         [](BadContentTest& t) { t.scene("Pic.csb", R"({"name": "Pic", "children": [{"type": "sprite", "name": "s", "picture": "gone.png"}]})"); },
+         [](BadContentTest& t) {
+             t.scene("Pic.csb",
+                     R"({"name": "Pic", "children": [{"type": "sprite", "name": "s", "picture": "gone.png"}]})");
+         },
          [](BadContentTest& t) {
              auto* s = static_cast<Sprite*>(t.onStage(SceneReader::createNode("Pic.csb"))->getChildByName("s"));
              ASSERT_NE(s, nullptr);
@@ -170,7 +176,8 @@ TEST_F(BadContentTest, EachProblemIsReportedOnceAndTheGameGoesOn) {
          {"'huge.png'", "100000x100000"}},
         {"missing picture of a timeline",
          [](BadContentTest& t) {
-             t.scene("Swap.csb", R"({"name": "Swap", "children": [{"type": "sprite", "name": "s", "picture": "red.png"}]})",
+             t.scene("Swap.csb",
+                     R"({"name": "Swap", "children": [{"type": "sprite", "name": "s", "picture": "red.png"}]})",
                      R"({"fps": 10, "animations": [{"name": "swap", "start": 0, "end": 2}],
                          "tracks": [{"node": "s", "property": "picture", "frames": [{"frame": 0, "value": "red.png"},
                                                                                    {"frame": 1, "value": "gone.png"}]}]})");
@@ -183,7 +190,10 @@ TEST_F(BadContentTest, EachProblemIsReportedOnceAndTheGameGoesOn) {
          },
          {"Swap.csb", "'gone.png'"}},
         {"missing particle file",
-         [](BadContentTest& t) { t.scene("Fx.csb", R"({"name": "Fx", "children": [{"type": "particle", "name": "e", "particle": "gone.plist"}]})"); },
+         [](BadContentTest& t) {
+             t.scene("Fx.csb",
+                     R"({"name": "Fx", "children": [{"type": "particle", "name": "e", "particle": "gone.plist"}]})");
+         },
          [](BadContentTest& t) {
              auto* e = static_cast<ParticleSystem*>(t.onStage(SceneReader::createNode("Fx.csb"))->getChildByName("e"));
              ASSERT_NE(e, nullptr);

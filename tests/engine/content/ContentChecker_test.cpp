@@ -16,7 +16,8 @@ std::string wav() {
         return out;
     };
     const std::string data(32, '\0');
-    const std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(44100, 4) + le(44100 * 4, 4) + le(4, 2) + le(16, 2);
+    const std::string fmt =
+        "fmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(44100, 4) + le(44100 * 4, 4) + le(4, 2) + le(16, 2);
     const std::string body = "WAVE" + fmt + "data" + le(std::uint32_t(data.size()), 4) + data;
     return "RIFF" + le(std::uint32_t(body.size()), 4) + body;
 }
@@ -41,34 +42,47 @@ TEST_F(ContentCheckerTest, FilesAreJudgedByWhatUsingThemCosts) {
     } cases[] = {
         {"small picture", [](ContentCheckerTest& t) { t.picture("ok.png", 64, 32); }, "ok.png", {}},
         {"picture whose header claims 100000x100000",
-         [](ContentCheckerTest& t) { t.pngClaiming("claims.png", 100000, 100000); }, "claims.png",
+         [](ContentCheckerTest& t) { t.pngClaiming("claims.png", 100000, 100000); },
+         "claims.png",
          {"'claims.png'", "100000x100000", "4096"}},
-        {"real picture too wide for a phone", [](ContentCheckerTest& t) { t.picture("wide.png", 5000, 4); },
-         "wide.png", {"'wide.png'", "5000x4"}},
+        {"real picture too wide for a phone",
+         [](ContentCheckerTest& t) { t.picture("wide.png", 5000, 4); },
+         "wide.png",
+         {"'wide.png'", "5000x4"}},
         {"picture of the largest size", [](ContentCheckerTest& t) { t.picture("edge.png", 4096, 2); }, "edge.png", {}},
-        {"picture that is no picture", [](ContentCheckerTest& t) { t.write("text.png", "just some text here"); },
-         "text.png", {"'text.png'", "not a PNG or JPEG"}},
+        {"picture that is no picture",
+         [](ContentCheckerTest& t) { t.write("text.png", "just some text here"); },
+         "text.png",
+         {"'text.png'", "not a PNG or JPEG"}},
         {"JPEG without a frame header",
          [](ContentCheckerTest& t) { t.write("cut.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xD9", 10)); },
-         "cut.jpg", {"'cut.jpg'", "JPEG"}},
+         "cut.jpg",
+         {"'cut.jpg'", "JPEG"}},
         {"sound", [](ContentCheckerTest& t) { t.write("ok.wav", wav()); }, "ok.wav", {}},
         {"MP3 tag over noise",
-         [](ContentCheckerTest& t) { t.write("noise.mp3", "ID3\x03" + std::string(2000, '\x5a')); }, "noise.mp3",
+         [](ContentCheckerTest& t) { t.write("noise.mp3", "ID3\x03" + std::string(2000, '\x5a')); },
+         "noise.mp3",
          {"can't decode sound 'noise.mp3'"}},
-        {"WAVE header without data", [](ContentCheckerTest& t) { t.write("empty.wav", wav().substr(0, 36)); },
-         "empty.wav", {"can't decode sound 'empty.wav'"}},
+        {"WAVE header without data",
+         [](ContentCheckerTest& t) { t.write("empty.wav", wav().substr(0, 36)); },
+         "empty.wav",
+         {"can't decode sound 'empty.wav'"}},
         {"scene naming a picture by absolute path",
          [](ContentCheckerTest& t) {
              t.picture("ok.png");
              t.scene("Abs.csb", R"({"name": "r", "children": [{"type": "sprite", "name": "s", "picture": ")" +
                                     t.dir_.path() + R"(/ok.png"}]})");
          },
-         "Abs.csb", {"Abs.csb", "'picture'", "within the game's folders"}},
+         "Abs.csb",
+         {"Abs.csb", "'picture'", "within the game's folders"}},
         {"particle file naming a picture by absolute path",
          [](ContentCheckerTest& t) {
-             t.write("abs.plist", R"(<?xml version="1.0"?><plist version="1.0"><dict><key>picture</key><string>/etc/hostname</string></dict></plist>)");
+             t.write(
+                 "abs.plist",
+                 R"(<?xml version="1.0"?><plist version="1.0"><dict><key>picture</key><string>/etc/hostname</string></dict></plist>)");
          },
-         "abs.plist", {"abs.plist", "'picture'", "within the game's folders"}},
+         "abs.plist",
+         {"abs.plist", "'picture'", "within the game's folders"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +94,8 @@ TEST_F(ContentCheckerTest, FilesAreJudgedByWhatUsingThemCosts) {
             continue;
         }
         ASSERT_EQ(checker.problems().size(), 1u) << (checker.problems().empty() ? "no problem" : checker.problems()[1]);
-        for (const std::string& part : c.says) EXPECT_NE(checker.problems()[0].find(part), std::string::npos) << checker.problems()[0];
+        for (const std::string& part : c.says)
+            EXPECT_NE(checker.problems()[0].find(part), std::string::npos) << checker.problems()[0];
     }
 }
 

@@ -16,7 +16,8 @@ namespace {
 std::string plist(const std::string& extra = "") {
     return R"(<?xml version="1.0"?><plist version="1.0"><dict>
         <key>emissionRate</key><real>4</real><key>life</key><real>1</real><key>maxParticles</key><integer>50</integer>
-        <key>speed</key><real>0</real>)" + extra + "</dict></plist>";
+        <key>speed</key><real>0</real>)" +
+           extra + "</dict></plist>";
 }
 
 // A number too large for its field is out of range and kept at the field's bound, however
@@ -61,7 +62,8 @@ public:
         ContentTest::SetUp();
         write("steady.plist", plist());
         write("timed.plist", plist("<key>duration</key><real>0.5</real>"));
-        write("small.plist", plist("<key>maxParticles</key><integer>3</integer><key>emissionRate</key><real>100</real>"));
+        write("small.plist",
+              plist("<key>maxParticles</key><integer>3</integer><key>emissionRate</key><real>100</real>"));
         layer = stage();
     }
     void run(double seconds) {
@@ -81,14 +83,32 @@ TEST_F(ParticleSystemTest, EmissionOverTimeAndAfterAStop) {
     } cases[] = {
         {"the first birth comes with the first frame", "steady.plist", [](auto& t, auto*) { t.run(0.125); }, 1, true},
         {"half a second: born at 0 and 0.25", "steady.plist", [](auto& t, auto*) { t.run(0.5); }, 2, true},
-        {"after a life the first ones die as new ones come", "steady.plist", [](auto& t, auto*) { t.run(1.0); }, 3, true},
+        {"after a life the first ones die as new ones come", "steady.plist", [](auto& t, auto*) { t.run(1.0); }, 3,
+         true},
         {"a long run keeps as many alive", "steady.plist", [](auto& t, auto*) { t.run(5.0); }, 3, true},
         {"stopped: the living run out their lives", "steady.plist",
-         [](auto& t, auto* p) { t.run(1.0); p->stopSystem(); t.run(0.5); }, 1, false},
+         [](auto& t, auto* p) {
+             t.run(1.0);
+             p->stopSystem();
+             t.run(0.5);
+         },
+         1, false},
         {"stopped: after a life none is left", "steady.plist",
-         [](auto& t, auto* p) { t.run(1.0); p->stopSystem(); t.run(1.0); }, 0, false},
+         [](auto& t, auto* p) {
+             t.run(1.0);
+             p->stopSystem();
+             t.run(1.0);
+         },
+         0, false},
         {"reset after a stop starts again", "steady.plist",
-         [](auto& t, auto* p) { t.run(1.0); p->stopSystem(); t.run(2.0); p->resetSystem(); t.run(0.5); }, 2, true},
+         [](auto& t, auto* p) {
+             t.run(1.0);
+             p->stopSystem();
+             t.run(2.0);
+             p->resetSystem();
+             t.run(0.5);
+         },
+         2, true},
         {"a timed emitter stops by itself", "timed.plist", [](auto& t, auto*) { t.run(0.75); }, 2, false},
         {"a timed emitter empties a life after its end", "timed.plist", [](auto& t, auto*) { t.run(1.5); }, 0, false},
         {"no more alive than the file allows", "small.plist", [](auto& t, auto*) { t.run(2.0); }, 3, true},

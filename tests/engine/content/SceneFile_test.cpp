@@ -64,7 +64,8 @@ SceneDef everything() {
     t.fps = 30;
     t.animations = {{"intro", 0, 30}, {"loop", 31, 91}};
     TrackDef pos{"plain", Property::Position, {key(0, 0, 0, 0, Ease::BackOut), key(30, 100, 50)}};
-    TrackDef scale{"plain/pic", Property::Scale, {key(31, 1, 1, 0, Ease::SineInOut), key(61, 1.2f, 0.8f), key(91, 1, 1)}};
+    TrackDef scale{
+        "plain/pic", Property::Scale, {key(31, 1, 1, 0, Ease::SineInOut), key(61, 1.2f, 0.8f), key(91, 1, 1)}};
     TrackDef rot{"plain", Property::Rotation, {key(0, 0), key(30, 90, 0, 0, Ease::ElasticOut)}};
     TrackDef fade{"bar", Property::Opacity, {key(0, 255), key(30, 0)}};
     TrackDef tint{"", Property::Color, {key(0, 255, 255, 255), key(30, 255, 128, 0)}};
@@ -162,7 +163,7 @@ TEST_F(SceneFileTest, MembersLeftOutTakeTheDefaultsOfTheirKind) {
         Vec2 anchor;
         Size size;
     } rows[] = {
-        {"n", {0, 0}, {0, 0}}, {"s", {0.5f, 0.5f}, {20, 10}}, {"p", {0.5f, 0.5f}, {20, 10}},
+        {"n", {0, 0}, {0, 0}},       {"s", {0.5f, 0.5f}, {20, 10}},  {"p", {0.5f, 0.5f}, {20, 10}},
         {"e", {0.5f, 0.5f}, {0, 0}}, {"bare", {0.5f, 0.5f}, {0, 0}},
     };
     for (const Row& r : rows) {
@@ -220,8 +221,9 @@ TEST_F(SceneFileTest, EmbeddingCyclesAndRunawayDepthLeaveAnEmptyNode) {
     scene("A.csb", R"({"name": "A", "children": [{"type": "file", "name": "toB", "file": "B.csb"}]})");
     scene("B.csb", R"({"name": "B", "children": [{"type": "file", "name": "toA", "file": "A.csb"}]})");
     for (int i = 0; i < 30; ++i)
-        scene("deep" + std::to_string(i) + ".csb", R"({"name": "d", "children": [{"type": "file", "name": "next", "file": "deep)" +
-                                                      std::to_string(i + 1) + R"(.csb"}]})");
+        scene("deep" + std::to_string(i) + ".csb",
+              R"({"name": "d", "children": [{"type": "file", "name": "next", "file": "deep)" + std::to_string(i + 1) +
+                  R"(.csb"}]})");
     scene("deep30.csb", R"({"name": "bottom"})");
 
     for (int round = 0; round < 2; ++round) {
@@ -277,7 +279,9 @@ TEST_F(SceneFileTest, AFileThatExpandsPastTheNodeLimitIsCutThere) {
 TEST_F(SceneFileTest, EachKindOfBadMemberIsOneProblemAndTheRestOfTheFileStands) {
     const std::string head = R"({"format": "heartmend-scene", "version": 1, )";
     auto withRoot = [&](const std::string& root) { return head + R"("root": )" + root + "}"; };
-    auto withTimeline = [&](const std::string& t) { return head + R"("root": {"name": "r", "children": [{"name": "a"}]}, "timeline": )" + t + "}"; };
+    auto withTimeline = [&](const std::string& t) {
+        return head + R"("root": {"name": "r", "children": [{"name": "a"}]}, "timeline": )" + t + "}";
+    };
     struct Case {
         const char* name;
         std::string text;
@@ -302,19 +306,39 @@ TEST_F(SceneFileTest, EachKindOfBadMemberIsOneProblemAndTheRestOfTheFileStands) 
         {"percent beyond 100", withRoot(R"({"type": "progress", "name": "r", "percent": 101})"), "'percent'", true},
         {"embedding without a file", withRoot(R"({"type": "file", "name": "r"})"), "without a 'file'", true},
         {"emitter without a file", withRoot(R"({"type": "particle", "name": "r"})"), "without a 'particle'", true},
-        {"twin siblings", withRoot(R"({"name": "r", "children": [{"name": "x"}, {"name": "x"}]})"), "another child", true},
+        {"twin siblings", withRoot(R"({"name": "r", "children": [{"name": "x"}, {"name": "x"}]})"), "another child",
+         true},
         {"child not a node", withRoot(R"({"name": "r", "children": [3]})"), "not a node object", true},
         {"children not a list", withRoot(R"({"name": "r", "children": {}})"), "'children' is not", true},
         {"zero fps", withTimeline(R"({"fps": 0})"), "'fps'", true},
-        {"backwards animation", withTimeline(R"({"animations": [{"name": "x", "start": 5, "end": 2}]})"), "animation 'x'", true},
-        {"twin animations", withTimeline(R"({"animations": [{"name": "x", "start": 0, "end": 2}, {"name": "x", "start": 0, "end": 3}]})"), "named twice", true},
-        {"unknown property", withTimeline(R"({"tracks": [{"node": "a", "property": "skew", "frames": [{"frame": 0, "value": 1}]}]})"), "unknown 'property'", true},
-        {"frames out of order", withTimeline(R"({"tracks": [{"node": "a", "property": "rotation", "frames": [{"frame": 5, "value": 1}, {"frame": 5, "value": 2}]}]})"), "not after", true},
-        {"unknown ease", withTimeline(R"({"tracks": [{"node": "a", "property": "rotation", "frames": [{"frame": 0, "value": 1, "ease": "wobbly"}]}]})"), "unknown 'ease'", true},
-        {"value of the wrong type", withTimeline(R"({"tracks": [{"node": "a", "property": "visible", "frames": [{"frame": 0, "value": 1}, {"frame": 1, "value": true}]}]})"), "'value' must be", true},
-        {"picture named by absolute path", withRoot(R"({"type": "sprite", "name": "r", "picture": "/etc/a.png"})"), "within the game's folders", true},
-        {"keyframe picture named by absolute path", withTimeline(R"({"tracks": [{"node": "a", "property": "picture", "frames": [{"frame": 0, "value": "/a.png"}, {"frame": 1, "value": "b.png"}]}]})"), "within the game's folders", true},
-        {"track without frames", withTimeline(R"({"tracks": [{"node": "a", "property": "scale", "frames": []}]})"), "no usable keyframes", true},
+        {"backwards animation", withTimeline(R"({"animations": [{"name": "x", "start": 5, "end": 2}]})"),
+         "animation 'x'", true},
+        {"twin animations",
+         withTimeline(R"({"animations": [{"name": "x", "start": 0, "end": 2}, {"name": "x", "start": 0, "end": 3}]})"),
+         "named twice", true},
+        {"unknown property",
+         withTimeline(R"({"tracks": [{"node": "a", "property": "skew", "frames": [{"frame": 0, "value": 1}]}]})"),
+         "unknown 'property'", true},
+        {"frames out of order",
+         withTimeline(
+             R"({"tracks": [{"node": "a", "property": "rotation", "frames": [{"frame": 5, "value": 1}, {"frame": 5, "value": 2}]}]})"),
+         "not after", true},
+        {"unknown ease",
+         withTimeline(
+             R"({"tracks": [{"node": "a", "property": "rotation", "frames": [{"frame": 0, "value": 1, "ease": "wobbly"}]}]})"),
+         "unknown 'ease'", true},
+        {"value of the wrong type",
+         withTimeline(
+             R"({"tracks": [{"node": "a", "property": "visible", "frames": [{"frame": 0, "value": 1}, {"frame": 1, "value": true}]}]})"),
+         "'value' must be", true},
+        {"picture named by absolute path", withRoot(R"({"type": "sprite", "name": "r", "picture": "/etc/a.png"})"),
+         "within the game's folders", true},
+        {"keyframe picture named by absolute path",
+         withTimeline(
+             R"({"tracks": [{"node": "a", "property": "picture", "frames": [{"frame": 0, "value": "/a.png"}, {"frame": 1, "value": "b.png"}]}]})"),
+         "within the game's folders", true},
+        {"track without frames", withTimeline(R"({"tracks": [{"node": "a", "property": "scale", "frames": []}]})"),
+         "no usable keyframes", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,13 +356,14 @@ TEST_F(SceneFileTest, NumbersNearTheLimitReadBackTheSame) {
         const char* text;
         bool kept;
     } cases[] = {
-        {"1e30", true}, {"-1e30", true}, {"1.0000001e30", false}, {"0.1", true}, {"1e-30", true},
-        {"123456.789", true}, {"16777217", true}, {"1.1e30", false}, {"3e38", false},
+        {"1e30", true},       {"-1e30", true},    {"1.0000001e30", false}, {"0.1", true},   {"1e-30", true},
+        {"123456.789", true}, {"16777217", true}, {"1.1e30", false},       {"3e38", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string text = std::string(R"({"format": "heartmend-scene", "version": 1, "root": {"name": "r", "position": [0, )") +
-                                 c.text + "]}}";
+        const std::string text =
+            std::string(R"({"format": "heartmend-scene", "version": 1, "root": {"name": "r", "position": [0, )") +
+            c.text + "]}}";
         SceneParse first = parseScene(text);
         ASSERT_TRUE(first.scene);
         EXPECT_EQ(first.scene->root.position.has_value(), c.kept);

@@ -31,7 +31,8 @@ public:
         picture("red.png", 4, 4);
         picture("blue.png", 6, 6);
         scene("Anim.csb", R"({"name": "root", "children": [{"name": "a"},
-            {"name": "b", "children": [{"type": "sprite", "name": "c", "picture": "red.png"}]}]})", kTimeline);
+            {"name": "b", "children": [{"type": "sprite", "name": "c", "picture": "red.png"}]}]})",
+              kTimeline);
         layer_ = stage();
         root = SceneReader::createNode("Anim.csb");
         layer_->addChild(root);
@@ -62,33 +63,118 @@ TEST_F(TimelineTest, PlayingFollowsTheKeyframesInTime) {
         bool playing;
         int frame;
     } cases[] = {
-        {"play shows the first frame at once", [](TimelineTest& t) { t.timeline->play("move", false); },
-         {0, 0}, true, 255, true, 0},
-        {"halfway between keyframes", [](TimelineTest& t) { t.timeline->play("move", false); t.advance(0.5); },
-         {50, 0}, false, 255, true, 5},
-        {"fractional frames interpolate", [](TimelineTest& t) { t.timeline->play("move", false); t.advance(0.25, 0.25); },
-         {25, 0}, true, 255, true, 2},
-        {"played once it stays on the last frame", [](TimelineTest& t) { t.timeline->play("move", false); t.advance(3.0); },
-         {100, 100}, true, 255, false, 20},
-        {"looped it wraps and keeps the time over", [](TimelineTest& t) { t.timeline->play("move", true); t.advance(2.3); },
-         {30, 0}, true, 255, true, 3},
-        {"a long frame wraps as far", [](TimelineTest& t) { t.timeline->play("move", true); t.advance(4.5, 4.5); },
-         {50, 0}, false, 255, true, 5},
+        {"play shows the first frame at once",
+         [](TimelineTest& t) { t.timeline->play("move", false); },
+         {0, 0},
+         true,
+         255,
+         true,
+         0},
+        {"halfway between keyframes",
+         [](TimelineTest& t) {
+             t.timeline->play("move", false);
+             t.advance(0.5);
+         },
+         {50, 0},
+         false,
+         255,
+         true,
+         5},
+        {"fractional frames interpolate",
+         [](TimelineTest& t) {
+             t.timeline->play("move", false);
+             t.advance(0.25, 0.25);
+         },
+         {25, 0},
+         true,
+         255,
+         true,
+         2},
+        {"played once it stays on the last frame",
+         [](TimelineTest& t) {
+             t.timeline->play("move", false);
+             t.advance(3.0);
+         },
+         {100, 100},
+         true,
+         255,
+         false,
+         20},
+        {"looped it wraps and keeps the time over",
+         [](TimelineTest& t) {
+             t.timeline->play("move", true);
+             t.advance(2.3);
+         },
+         {30, 0},
+         true,
+         255,
+         true,
+         3},
+        {"a long frame wraps as far",
+         [](TimelineTest& t) {
+             t.timeline->play("move", true);
+             t.advance(4.5, 4.5);
+         },
+         {50, 0},
+         false,
+         255,
+         true,
+         5},
         {"go to a frame applies every track and pauses",
-         [](TimelineTest& t) { t.timeline->gotoFrameAndPause(35); t.advance(0.5); },
-         {100, 100}, true, 128, false, 35},
+         [](TimelineTest& t) {
+             t.timeline->gotoFrameAndPause(35);
+             t.advance(0.5);
+         },
+         {100, 100},
+         true,
+         128,
+         false,
+         35},
         {"stop holds where it is",
-         [](TimelineTest& t) { t.timeline->play("move", false); t.advance(0.5); t.timeline->stop(); t.advance(1.0); },
-         {50, 0}, false, 255, false, 5},
+         [](TimelineTest& t) {
+             t.timeline->play("move", false);
+             t.advance(0.5);
+             t.timeline->stop();
+             t.advance(1.0);
+         },
+         {50, 0},
+         false,
+         255,
+         false,
+         5},
         {"another play replaces the animation mid-way",
-         [](TimelineTest& t) { t.timeline->play("move", false); t.advance(0.5); t.timeline->play("fade", false); t.advance(0.4); },
-         {50, 0}, false, 102, true, 34},
+         [](TimelineTest& t) {
+             t.timeline->play("move", false);
+             t.advance(0.5);
+             t.timeline->play("fade", false);
+             t.advance(0.4);
+         },
+         {50, 0},
+         false,
+         102,
+         true,
+         34},
         {"tracks not keyed in the animation are left alone",
-         [](TimelineTest& t) { t.a->setPosition(7, 7); t.timeline->play("fade", true); t.advance(1.2); },
-         {7, 7}, true, 51, true, 32},
+         [](TimelineTest& t) {
+             t.a->setPosition(7, 7);
+             t.timeline->play("fade", true);
+             t.advance(1.2);
+         },
+         {7, 7},
+         true,
+         51,
+         true,
+         32},
         {"a one-frame loop stays on its frame",
-         [](TimelineTest& t) { t.timeline->play("still", true); t.advance(1.0); },
-         {0, 0}, false, 255, true, 5},
+         [](TimelineTest& t) {
+             t.timeline->play("still", true);
+             t.advance(1.0);
+         },
+         {0, 0},
+         false,
+         255,
+         true,
+         5},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

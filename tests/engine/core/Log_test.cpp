@@ -19,7 +19,8 @@ TEST(LogRun, DebugLinesReachTheTerminalOnlyWhenAskedAndTheTraceAlways) {
         enginetest::TempDir dir;
         const auto run = runScriptText(dir, script, c.args);
         ASSERT_EQ(run.status, 0) << c.name << "\n" << run.output;
-        EXPECT_EQ(run.output.find("bridge got 'hello'") != std::string::npos, c.printed) << c.name << "\n" << run.output;
+        EXPECT_EQ(run.output.find("bridge got 'hello'") != std::string::npos, c.printed) << c.name << "\n"
+                                                                                         << run.output;
         EXPECT_NE(run.trace.find("\"text\":\"bridge got 'hello'\""), std::string::npos) << c.name;
     }
 }

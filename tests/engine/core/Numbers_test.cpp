@@ -16,12 +16,11 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"0", true, 1},         {"1.5", true, 3},       {"-2.25", true, 5},     {".5", true, 2},
-    {"5.", true, 2},        {"1e3", true, 3},       {"1E-3", true, 4},      {"2.5e", true, 3},
-    {"12abc", true, 2},     {"0x1A", true, 1},      {"-0x10", true, 2},     {"inf", true, 3},
-    {"-infinity", true, 9}, {"nan", true, 3},       {"+1", false, 0},       {" 1", false, 0},
-    {"", false, 0},         {"-", false, 0},        {"abc", false, 0},      {"1e400", false, 5},
-    {"0.1 2", true, 3},     {"-.e1", false, 0},
+    {"0", true, 1},     {"1.5", true, 3},   {"-2.25", true, 5},     {".5", true, 2},    {"5.", true, 2},
+    {"1e3", true, 3},   {"1E-3", true, 4},  {"2.5e", true, 3},      {"12abc", true, 2}, {"0x1A", true, 1},
+    {"-0x10", true, 2}, {"inf", true, 3},   {"-infinity", true, 9}, {"nan", true, 3},   {"+1", false, 0},
+    {" 1", false, 0},   {"", false, 0},     {"-", false, 0},        {"abc", false, 0},  {"1e400", false, 5},
+    {"0.1 2", true, 3}, {"-.e1", false, 0},
 };
 
 TEST(ParseDouble, TheStrtodRouteReadsWhatFromCharsReads) {

@@ -90,8 +90,8 @@ TEST_F(DirectorTest, HalfSecondFadeHookFrames) {
     EXPECT_FALSE(director().isInTransition());
     EXPECT_TRUE(director().eventDispatcher().isEnabled());
     // The old scene under a rising veil, then the new one under a falling veil.
-    EXPECT_EQ(drawn[6], a);  // 7/30 s in
-    EXPECT_EQ(drawn[7], b);  // 8/30 s in
+    EXPECT_EQ(drawn[6], a); // 7/30 s in
+    EXPECT_EQ(drawn[7], b); // 8/30 s in
     EXPECT_NEAR(veil[6], 14 / 15.f, 1e-5);
     EXPECT_NEAR(veil[7], 14 / 15.f, 1e-5);
     EXPECT_NEAR(veil[0], 2 / 15.f, 1e-5);
@@ -124,8 +124,9 @@ TEST_F(DirectorTest, ReplacingDuringAFadeFinishesItFirst) {
 TEST_F(DirectorTest, ASceneSwitchFromACallbackOfTheOldSceneIsSafe) {
     director().runWithScene(probeScene<1>());
     Node* layer = director().runningScene()->children()[0];
-    layer->runAction(Sequence::create(CallFunc::create([] { Director::instance().replaceScene(probeScene<2>(), 0.f); }),
-                                      CallFunc::create([] { Director::instance().replaceScene(probeScene<3>(), 0.f); })));
+    layer->runAction(
+        Sequence::create(CallFunc::create([] { Director::instance().replaceScene(probeScene<2>(), 0.f); }),
+                         CallFunc::create([] { Director::instance().replaceScene(probeScene<3>(), 0.f); })));
     frames(2);
     EXPECT_EQ(gHooks["1.exit"], 1);
     EXPECT_EQ(gHooks["1.freed"], 1);

@@ -53,8 +53,8 @@ TEST_F(Dispatch, TopMostNodeFirstFixedPrioritiesAround) {
     events().addListenerWithFixedPriority(recorder("before", false, false), -1);
     events().addListenerWithFixedPriority(recorder("first", false, false), -10);
     events().touchBegan({1, 1});
-    EXPECT_EQ(log, (std::vector<std::string>{"first.began", "before.began", "lifted.began", "high.began",
-                                             "low.began", "after.began"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first.began", "before.began", "lifted.began", "high.began", "low.began",
+                                             "after.began"}));
 }
 
 TEST_F(Dispatch, ClaimAndSwallow) {
@@ -71,7 +71,11 @@ TEST_F(Dispatch, ClaimAndSwallow) {
          false,
          true,
          {"top.began", "bottom.began", "top.moved", "bottom.moved", "top.ended", "bottom.ended"}},
-        {"refused on top, claimed below", false, true, true, {"top.began", "bottom.began", "bottom.moved", "bottom.ended"}},
+        {"refused on top, claimed below",
+         false,
+         true,
+         true,
+         {"top.began", "bottom.began", "bottom.moved", "bottom.ended"}},
     };
     for (const Case& c : cases) {
         director().reset();
@@ -165,8 +169,9 @@ TEST_F(Dispatch, KeysAndAcceleration) {
     k->onKeyReleased = [&](KeyCode c) { heard.push_back("up " + std::to_string(int(c))); };
     events().addListenerWithSceneGraphPriority(std::move(k), child(layer));
     events().addListenerWithFixedPriority(AccelerationListener::create([&](const Acceleration& a) {
-        heard.push_back("tilt " + std::to_string(int(a.x)));
-    }), 1);
+                                              heard.push_back("tilt " + std::to_string(int(a.x)));
+                                          }),
+                                          1);
     events().keyPressed(KeyCode::Escape);
     events().keyReleased(KeyCode::Backspace);
     events().acceleration({3, 0, 0, 0});

@@ -145,11 +145,11 @@ TEST_P(HostReentryTest, KeepsOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, HostReentryTest,
-    ::testing::Values(
-        DuringDelivery{"post", {"a", "b"}, {"a", "b"}, {"a", "b", "a2"}},
-        DuringDelivery{"nestedPump", {"a", "b"}, {"a", "b"}, {"a", "b", "a2"}},
-        DuringDelivery{"removeReceiver", {"a", "b", "c"}, {"a"}, {"a", "b", "c", "d"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+                         ::testing::Values(DuringDelivery{"post", {"a", "b"}, {"a", "b"}, {"a", "b", "a2"}},
+                                           DuringDelivery{"nestedPump", {"a", "b"}, {"a", "b"}, {"a", "b", "a2"}},
+                                           DuringDelivery{
+                                               "removeReceiver", {"a", "b", "c"}, {"a"}, {"a", "b", "c", "d"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HostTest, AReceiverMaySendWhileItIsCalled) {
     recordSends();

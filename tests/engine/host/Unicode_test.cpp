@@ -14,7 +14,7 @@ namespace {
 struct Utf8Case {
     const char* name;
     std::string utf8;
-    std::optional<std::u16string> utf16;  // nullopt: must be refused
+    std::optional<std::u16string> utf16; // nullopt: must be refused
 };
 
 const Utf8Case kUtf8Cases[] = {
@@ -36,7 +36,10 @@ const Utf8Case kUtf8Cases[] = {
     {"fiveByteLead", "\xF8\x88\x80\x80\x80", std::nullopt},
     {"loneContinuation", "\x80", std::nullopt},
     {"truncatedAtEnd", "ok\xE2\x82", std::nullopt},
-    {"truncatedBeforeAscii", "\xE2\x82" "a", std::nullopt},
+    {"truncatedBeforeAscii",
+     "\xE2\x82"
+     "a",
+     std::nullopt},
     {"byteFF", "\xFF", std::nullopt},
 };
 

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -122,7 +122,8 @@ TEST(RendererPng, AFailedWriteLeavesNoCutPicture) {
     ASSERT_NE(s, nullptr);
     unsigned seed = 7;
     for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w * 3; ++x) static_cast<Uint8*>(s->pixels)[y * s->pitch + x] = Uint8((seed = seed * 1103515245u + 12345u) >> 16);
+        for (int x = 0; x < s->w * 3; ++x)
+            static_cast<Uint8*>(s->pixels)[y * s->pitch + x] = Uint8((seed = seed * 1103515245u + 12345u) >> 16);
     for (const Case& c : cases) {
         enginetest::TempDir dir;
         const std::string file = dir.file("GalleryImageName.png");

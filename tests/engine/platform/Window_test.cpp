@@ -4,10 +4,10 @@
 #include "engine/Action.hpp"
 #include "engine/Application.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/scene/EngineTest.hpp"
 #include "platform/FrameLoop.hpp"
 #include "platform/SdlWindowPlatform.hpp"
 #include "render/Render.hpp"
-#include "engine/scene/EngineTest.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -146,8 +146,8 @@ TEST_F(WindowTest, ViewPointsMapToWorldPoints) {
         const char* name;
         Vec2 view, world;
     } cases[] = {
-        {"top left", {0, 0}, {0, 640}},          {"bottom left", {0, 800}, {0, 0}},
-        {"top right", {1280, 0}, {960, 640}},    {"centre", {640, 400}, {480, 320}},
+        {"top left", {0, 0}, {0, 640}},         {"bottom left", {0, 800}, {0, 0}},
+        {"top right", {1280, 0}, {960, 640}},   {"centre", {640, 400}, {480, 320}},
         {"off centre", {320, 600}, {240, 160}},
     };
     for (const Case& c : cases) {
@@ -180,15 +180,22 @@ TEST_F(WindowTest, DrawsAKnownScene) {
         int r, g, b;
     } cases[] = {
         // The red box spans pixels 200..333 across and 362.5..487.5 down: 4/3 and 5/4 times its size.
-        {"red centre", 266, 425, 255, 0, 0},   {"red left edge", 202, 425, 255, 0, 0},
-        {"left of red", 197, 425, 0, 0, 0},    {"red right edge", 331, 425, 255, 0, 0},
-        {"right of red", 336, 425, 0, 0, 0},   {"red top edge", 266, 365, 255, 0, 0},
-        {"above red", 266, 359, 0, 0, 0},      {"red bottom edge", 266, 485, 255, 0, 0},
+        {"red centre", 266, 425, 255, 0, 0},
+        {"red left edge", 202, 425, 255, 0, 0},
+        {"left of red", 197, 425, 0, 0, 0},
+        {"red right edge", 331, 425, 255, 0, 0},
+        {"right of red", 336, 425, 0, 0, 0},
+        {"red top edge", 266, 365, 255, 0, 0},
+        {"above red", 266, 359, 0, 0, 0},
+        {"red bottom edge", 266, 485, 255, 0, 0},
         {"below red", 266, 491, 0, 0, 0},
         // Turned, the blue one is 40 wide and 80 tall: x 580..620, y 360..440 in design points.
-        {"blue centre", 800, 300, 0, 0, 255},  {"blue turned, high", 800, 262, 0, 0, 255},
-        {"blue turned, low", 800, 338, 0, 0, 255}, {"where unturned blue would be", 840, 300, 0, 0, 0},
-        {"half white over green", 1066, 550, 128, 255, 128}, {"green beside it", 1066 + 100, 550, 0, 255, 0},
+        {"blue centre", 800, 300, 0, 0, 255},
+        {"blue turned, high", 800, 262, 0, 0, 255},
+        {"blue turned, low", 800, 338, 0, 0, 255},
+        {"where unturned blue would be", 840, 300, 0, 0, 0},
+        {"half white over green", 1066, 550, 128, 255, 128},
+        {"green beside it", 1066 + 100, 550, 0, 255, 0},
         {"half white over black", 133, 112, 128, 128, 128},
     };
     for (const Case& c : cases) {
@@ -360,7 +367,9 @@ TEST_F(WindowTest, APanelFadingOutDrawsItsPiecesAtThePanelsOpacity) {
     const float a = float(panel->opacity()) / 255.f;
     ASSERT_GT(a, 0.3f);
     ASSERT_LT(a, 0.7f);
-    auto mix = [a](float room, float own, float cover) { return int(std::lround(room * (1 - a * cover) + own * a * cover)); };
+    auto mix = [a](float room, float own, float cover) {
+        return int(std::lround(room * (1 - a * cover) + own * a * cover));
+    };
     struct Case {
         const char* name;
         Vec2 at;

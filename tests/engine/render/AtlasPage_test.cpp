@@ -71,7 +71,9 @@ TEST_F(AtlasPageTest, SmallPicturesDrawInOneCallEachInItsOwnColours) {
     for (const Case& c : cases) {
         const Vec2 px = director().convertToView(c.at);
         // The centre and both sides just inside the picture; just outside is the black ground.
-        for (int dx : {0, -29, 29}) EXPECT_TRUE(isRgb(pixel(int(px.x) + dx, int(px.y)), c.colour.r, c.colour.g, c.colour.b)) << c.name << " " << dx;
+        for (int dx : {0, -29, 29})
+            EXPECT_TRUE(isRgb(pixel(int(px.x) + dx, int(px.y)), c.colour.r, c.colour.g, c.colour.b))
+                << c.name << " " << dx;
         EXPECT_TRUE(isRgb(pixel(int(px.x) + 31, int(px.y)), 0, 0, 0)) << c.name;
     }
 }

@@ -70,7 +70,8 @@ TEST(PictureDecoder, WithNoWorkerPicturesAreDecodedASliceAtATimeToTheSamePixels)
         const char* name;
         Uint32 format;
     };
-    const Kind kinds[] = {{"rgba", SDL_PIXELFORMAT_RGBA32}, {"rgb", SDL_PIXELFORMAT_RGB24}, {"palette", SDL_PIXELFORMAT_INDEX8}};
+    const Kind kinds[] = {
+        {"rgba", SDL_PIXELFORMAT_RGBA32}, {"rgb", SDL_PIXELFORMAT_RGB24}, {"palette", SDL_PIXELFORMAT_INDEX8}};
     std::vector<std::string> files;
     for (const Kind& k : kinds) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 120, 0, k.format);
@@ -82,7 +83,10 @@ TEST(PictureDecoder, WithNoWorkerPicturesAreDecodedASliceAtATimeToTheSamePixels)
         for (int y = 0; y < s->h; ++y)
             for (int x = 0; x < s->w; ++x) {
                 const SDL_Rect px{x, y, 1, 1};
-                SDL_FillRect(s, &px, s->format->palette ? Uint32((x + y) % 4) : SDL_MapRGBA(s->format, Uint8(x * 7), Uint8(y * 2), Uint8(x ^ y), Uint8(255 - y)));
+                SDL_FillRect(s, &px,
+                             s->format->palette
+                                 ? Uint32((x + y) % 4)
+                                 : SDL_MapRGBA(s->format, Uint8(x * 7), Uint8(y * 2), Uint8(x ^ y), Uint8(255 - y)));
             }
         files.push_back(dir.file(std::string(k.name) + ".png"));
         IMG_SavePNG(s, files.back().c_str());

@@ -2,13 +2,13 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/ProgressBar.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/scene/EngineTest.hpp"
 #include "render/Render.hpp"
 #include "render/RenderQueue.hpp"
-#include "engine/scene/EngineTest.hpp"
 
 #include <SDL.h>
-#include <string>
 #include <SDL_image.h>
+#include <string>
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -270,7 +270,8 @@ TEST_F(RenderTest, SameTextureDrawsBatchTogether) {
     queue.begin(Affine{}, {960, 640});
     auto tex = director().textureCache().load(red);
     for (int i = 0; i < 10; ++i)
-        queue.addQuad(tex.get(), BlendMode::Alpha, Affine{}, Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), {255, 255, 255, 255});
+        queue.addQuad(tex.get(), BlendMode::Alpha, Affine{}, Rect(0, 0, 10, 10), Rect(0, 0, 1, 1),
+                      {255, 255, 255, 255});
     EXPECT_EQ(queue.batchCount(), 1u);
     queue.setGlobalZ(2);
     queue.addQuad(tex.get(), BlendMode::Alpha, Affine{}, Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), {255, 255, 255, 255});
@@ -362,7 +363,9 @@ TEST_F(RenderTest, QuadsFarBeyondTheScreenAreLeftOut) {
     struct Case {
         const char* name;
         float scale, rotation;
-    } cases[] = {{"upright, huge", 1e7f, 0}, {"turned, huge", 1e7f, 30}, {"turned, past the pixel range", 5e5f, 30},
+    } cases[] = {{"upright, huge", 1e7f, 0},
+                 {"turned, huge", 1e7f, 30},
+                 {"turned, past the pixel range", 5e5f, 30},
                  {"turned, beyond the screen", 400, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,7 +112,8 @@ TEST_F(TextureTest, ABrokenBodyIsReportedOnceWhenDrawn) {
 TEST_F(TextureTest, TheOldScreensPicturesGoWhenTheSwitchHasEnded) {
     // Large enough for a texture of its own: smaller ones move to the new screen's atlas pages.
     const int large = render::AtlasPage::kLargestSquare + 1;
-    const std::string own = picture("own.png"), shared = picture("shared.png", large, large), next = picture("next.png");
+    const std::string own = picture("own.png"), shared = picture("shared.png", large, large),
+                      next = picture("next.png");
     Sprite* kept = show(shared, layer);
     std::weak_ptr<Texture> old = show(own, layer)->texture();
     render::drawFrame(director());

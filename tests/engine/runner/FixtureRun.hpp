@@ -19,7 +19,7 @@ namespace runnertest {
 struct TraceLine {
     std::string ev;
     double t = 0;
-    std::string text; // the flattened line
+    std::string text;        // the flattened line
     bool wellFormed = false; // an object with a number `t` and a string `ev`
 };
 

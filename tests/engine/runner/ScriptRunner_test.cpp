@@ -80,13 +80,17 @@ const char* const kSecondBox = "visible=true opacity=255 x=480 y=320 scale_x=1 s
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ScriptRunnerScripts,
     ::testing::Values(
-        ScriptCase{"PointTouches", "touches.script", {"log"},
+        ScriptCase{"PointTouches",
+                   "touches.script",
+                   {"log"},
                    {touch("0.033", "began", "100.0", "200.0"), touch("0.067", "moved", "150.0", "250.0"),
                     touch("0.100", "ended", "150.0", "250.0"), touch("0.133", "began", "300.0", "300.0"),
                     touch("0.167", "cancelled", "310.0", "300.0"), touch("0.200", "began", "480.0", "320.0"),
                     touch("0.233", "ended", "480.0", "320.0")}},
         // "mover" goes from x 100 to 400 in one second: its centre is taken at each event.
-        ScriptCase{"NodeTouches", "node_touches.script", {"log", "effect"},
+        ScriptCase{"NodeTouches",
+                   "node_touches.script",
+                   {"log", "effect"},
                    {touch("0.033", "began", "200.0", "300.0"), touch("0.067", "moved", "600.0", "400.0"),
                     touch("0.100", "ended", "600.0", "200.0"), touch("0.133", "began", "200.0", "300.0"),
                     touch("0.167", "ended", "200.0", "300.0"), touch("0.600", "began", "270.0", "100.0"),
@@ -94,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.700 effect file=\"click.wav\" loop=false",
                     // the door's screen is gone when the finger lifts; the run goes on
                     touch("0.733", "began", "800.0", "100.0")}},
-        ScriptCase{"DragsAndRubs", "drag_rub.script", {"log"},
+        ScriptCase{"DragsAndRubs",
+                   "drag_rub.script",
+                   {"log"},
                    {touch("0.033", "began", "200.0", "300.0"), touch("0.067", "moved", "300.0", "325.0"),
                     touch("0.100", "moved", "400.0", "350.0"), touch("0.133", "moved", "500.0", "375.0"),
                     touch("0.167", "moved", "600.0", "400.0"), touch("0.200", "ended", "600.0", "400.0"),
@@ -111,11 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                     touch("0.833", "began", "200.0", "300.0"), touch("0.867", "moved", "200.0", "300.0"),
                     touch("0.900", "ended", "200.0", "300.0")}},
         // Back shares its code (6) with escape; backspace is 7.
-        ScriptCase{"Keys", "keys.script", {"log"},
+        ScriptCase{"Keys",
+                   "keys.script",
+                   {"log"},
                    {"0.033 log text=\"key pressed 6\"", "0.067 log text=\"key released 6\"",
                     "0.100 log text=\"key pressed 7\"", "0.133 log text=\"key released 7\"",
                     "0.167 log text=\"key pressed 1000\"", "0.200 log text=\"key released 1000\""}},
-        ScriptCase{"EngineEvents", "events.script", {},
+        ScriptCase{"EngineEvents",
+                   "events.script",
+                   {},
                    withStart({
                        "0.033 recv text=\"send {\"calling_method_name\":\"ping\"}\"",
                        "0.033 send text=\"{\"calling_method_name\":\"ping\"}\"",
@@ -152,35 +162,41 @@ INSTANTIATE_TEST_SUITE_P(
                        "0.133 recv text=\"end 0\"",
                        "0.133 exit status=0",
                    })},
-        ScriptCase{"NodePaths", "paths.script", {"node"},
-                   {node("0.000", "box", kRed), node("0.000", "/*/box", kRed), node("0.000", "btn0", kBlue),
-                    node("0.000", "panel/btn0", kBlue), node("0.000", "*/btn0", kBlue),
-                    node("0.000", "inner/btn0", kGreenInner), node("0.000", "panel/*/btn0", kGreenInner),
-                    node("0.000", "/*/panel/btn0", kBlue), node("0.000", "/*/panel/inner/btn0", kGreenInner),
-                    "0.000 node path=\"/*/btn0\" found=false", node("0.000", "@blue.png", kBlue),
-                    node("0.000", "@green.png", kGreenInner), node("0.000", "/*/*/@blue.png", kBlue),
-                    node("0.000", "/*/@green.png",
-                         "visible=true opacity=255 x=100 y=100 scale_x=1 scale_y=1 picture=\"green.png\""),
-                    "0.000 node path=\"/*/*/@green.png\" found=false",
-                    node("0.000", "menu/@blue.png",
-                         "visible=true opacity=255 x=800 y=550 scale_x=1 scale_y=1 picture=\"blue.png\""),
-                    node("0.000", "inner", "visible=true opacity=255 x=0 y=-100 scale_x=1 scale_y=1 picture=null"),
-                    "0.000 node path=\"box/btn0\" found=false",
-                    node("0.033", "box",
-                         "visible=false opacity=255 x=200 y=300 scale_x=1 scale_y=1 picture=\"red.png\"")}},
+        ScriptCase{
+            "NodePaths",
+            "paths.script",
+            {"node"},
+            {node("0.000", "box", kRed), node("0.000", "/*/box", kRed), node("0.000", "btn0", kBlue),
+             node("0.000", "panel/btn0", kBlue), node("0.000", "*/btn0", kBlue),
+             node("0.000", "inner/btn0", kGreenInner), node("0.000", "panel/*/btn0", kGreenInner),
+             node("0.000", "/*/panel/btn0", kBlue), node("0.000", "/*/panel/inner/btn0", kGreenInner),
+             "0.000 node path=\"/*/btn0\" found=false", node("0.000", "@blue.png", kBlue),
+             node("0.000", "@green.png", kGreenInner), node("0.000", "/*/*/@blue.png", kBlue),
+             node("0.000", "/*/@green.png",
+                  "visible=true opacity=255 x=100 y=100 scale_x=1 scale_y=1 picture=\"green.png\""),
+             "0.000 node path=\"/*/*/@green.png\" found=false",
+             node("0.000", "menu/@blue.png",
+                  "visible=true opacity=255 x=800 y=550 scale_x=1 scale_y=1 picture=\"blue.png\""),
+             node("0.000", "inner", "visible=true opacity=255 x=0 y=-100 scale_x=1 scale_y=1 picture=null"),
+             "0.000 node path=\"box/btn0\" found=false",
+             node("0.033", "box", "visible=false opacity=255 x=200 y=300 scale_x=1 scale_y=1 picture=\"red.png\"")}},
         // The scene is named when the switch is asked for and entered when the fade ends; in
         // between, paths search the scene being switched to.
-        ScriptCase{"FadeBetweenScenes", "fade.script", {"scene", "enter", "node"},
+        ScriptCase{"FadeBetweenScenes",
+                   "fade.script",
+                   {"scene", "enter", "node"},
                    {"0.000 scene name=\"FixtureLayer\"", "0.000 enter name=\"FixtureLayer\"",
                     "0.033 scene name=\"SecondLayer\"", node("0.200", "box", kSecondBox),
                     "0.533 enter name=\"SecondLayer\"", node("0.600", "box", kSecondBox)}},
-        ScriptCase{"Background", "background.script", {"log", "node"},
-                   {"0.100 log text=\"background\"",
-                    node("0.100", "mover",
-                         "visible=true opacity=255 x=130 y=100 scale_x=1 scale_y=1 picture=\"green.png\""),
-                    "0.100 log text=\"foreground\"",
-                    node("0.200", "mover",
-                         "visible=true opacity=255 x=160 y=100 scale_x=1 scale_y=1 picture=\"green.png\"")}}),
+        ScriptCase{
+            "Background",
+            "background.script",
+            {"log", "node"},
+            {"0.100 log text=\"background\"",
+             node("0.100", "mover", "visible=true opacity=255 x=130 y=100 scale_x=1 scale_y=1 picture=\"green.png\""),
+             "0.100 log text=\"foreground\"",
+             node("0.200", "mover",
+                  "visible=true opacity=255 x=160 y=100 scale_x=1 scale_y=1 picture=\"green.png\"")}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Every line is one object with a number `t`, rounded to three decimals, and a string `ev`.
@@ -218,8 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, ScriptRunnerWait,
                                            WaitCase{"JustOverOneFrame", "0.034", "0.067"},
                                            WaitCase{"ThreeFrames", "0.1", "0.100"},
                                            WaitCase{"PartOfAFrame", "0.01", "0.033"},
-                                           WaitCase{"OneSecond", "1", "1.000"},
-                                           WaitCase{"TenSeconds", "10", "10.000"}),
+                                           WaitCase{"OneSecond", "1", "1.000"}, WaitCase{"TenSeconds", "10", "10.000"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // --until stops the run at that game time, with or without a script; "mover" arrives at 1 s.
@@ -289,7 +304,8 @@ TEST(ScriptRunnerRecord, HostMessagesOfAnyBytesReplayTheSame) {
 // a backslash doubled, and the event marked as escaped; good text is traced as it is.
 TEST(ScriptRunnerTrace, TextThatIsNotUtf8IsTracedEscaped) {
     enginetest::TempDir dir;
-    const auto run = runScriptText(dir, "bridge caf\xE9 \\ ok \xF0\x9F\x92\x96\xC3\nbridge caf\xC3\xA9 \\ ok\nwait 0.1\n");
+    const auto run =
+        runScriptText(dir, "bridge caf\xE9 \\ ok \xF0\x9F\x92\x96\xC3\nbridge caf\xC3\xA9 \\ ok\nwait 0.1\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.lines({"recv"}), (Lines{"0.033 recv text=\"caf\\xE9 \\\\ ok \xF0\x9F\x92\x96\\xC3\" escaped=true",
                                           "0.033 recv text=\"caf\xC3\xA9 \\ ok\""}));
@@ -315,9 +331,9 @@ TEST(ScriptRunnerDataDir, NextRunReadsTheSettings) {
     ASSERT_EQ(runScriptText(dir, "bridge setint level 4\nbridge set name Ann\nwait 0.1\n").status, 0);
     const auto next = runScriptText(dir, "setting level\nsetting name\nsetting never\n");
     ASSERT_EQ(next.status, 0) << next.output;
-    EXPECT_EQ(next.lines({"setting"}), (Lines{"0.000 setting key=\"level\" value=4",
-                                              "0.000 setting key=\"name\" value=\"Ann\"",
-                                              "0.000 setting key=\"never\" value=null"}));
+    EXPECT_EQ(next.lines({"setting"}),
+              (Lines{"0.000 setting key=\"level\" value=4", "0.000 setting key=\"name\" value=\"Ann\"",
+                     "0.000 setting key=\"never\" value=null"}));
 }
 
 // Changes the store could not take by the end of the run are said lost at the time the run

@@ -1,6 +1,7 @@
 // A small game for the script runner's tests: a known scene whose nodes and listeners log
 // what reaches them, and bridge messages that make the engine produce each trace event.
 
+#include "engine/Action.hpp"
 #include "engine/Application.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Director.hpp"
@@ -13,7 +14,6 @@
 #include "engine/Scene.hpp"
 #include "engine/Settings.hpp"
 #include "engine/Sprite.hpp"
-#include "engine/Action.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -162,7 +162,8 @@ void onMessage(const std::string& text) {
     std::getline(in >> std::ws, rest);
     Director& director = Director::instance();
     if (verb == "end") director.end(std::atoi(rest.c_str()));
-    else if (verb == "capture") director.captureScreen([](bool ok, const std::string&) { log("captured %s", ok ? "ok" : "failed"); }, rest);
+    else if (verb == "capture")
+        director.captureScreen([](bool ok, const std::string&) { log("captured %s", ok ? "ok" : "failed"); }, rest);
     else if (verb == "url") openURL(rest);
     else if (verb == "music") audio::playBackgroundMusic(rest);
     else if (verb == "volume") audio::setBackgroundMusicVolume(std::strtof(rest.c_str(), nullptr));
@@ -171,10 +172,12 @@ void onMessage(const std::string& text) {
     else if (verb == "send") host::send(rest);
     else if (verb == "setint") {
         const auto space = rest.find(' ');
-        Settings::instance().setInt(rest.substr(0, space), std::atoi(rest.c_str() + (space == std::string::npos ? rest.size() : space)));
+        Settings::instance().setInt(rest.substr(0, space),
+                                    std::atoi(rest.c_str() + (space == std::string::npos ? rest.size() : space)));
     } else if (verb == "setbool") {
         const auto space = rest.find(' ');
-        Settings::instance().setBool(rest.substr(0, space), space != std::string::npos && rest.substr(space + 1) == "true");
+        Settings::instance().setBool(rest.substr(0, space),
+                                     space != std::string::npos && rest.substr(space + 1) == "true");
     } else if (verb == "set") {
         const auto space = rest.find(' ');
         Settings::instance().setString(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));

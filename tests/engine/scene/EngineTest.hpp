@@ -135,7 +135,8 @@ public:
         for (std::string line; std::getline(in, line);) {
             json_t* j = json_loads(line.c_str(), 0, nullptr);
             if (!j) continue;
-            std::string ev = json_string_value(json_object_get(j, "ev")) ? json_string_value(json_object_get(j, "ev")) : "";
+            std::string ev =
+                json_string_value(json_object_get(j, "ev")) ? json_string_value(json_object_get(j, "ev")) : "";
             for (const auto& k : kinds) {
                 if (k != ev) continue;
                 std::string item = ev;

@@ -5,9 +5,9 @@
 #include "engine/ProgressBar.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/scene/EngineTest.hpp"
 #include "scene/AutoreleasePool.hpp"
 #include "scene/DrawOrder.hpp"
-#include "engine/scene/EngineTest.hpp"
 
 #include <cmath>
 
@@ -314,8 +314,8 @@ TEST_F(NodeTest, RemovingItselfInsideItsOwnCallbackIsSafe) {
     Tracked* n = Tracked::create();
     layer->addChild(n);
     int after = 0;
-    n->runAction(Sequence::create(CallFunc::create([n] { n->removeFromParent(); }),
-                                  CallFunc::create([&] { ++after; }), DelayTime::create(1), CallFunc::create([&] { ++after; })));
+    n->runAction(Sequence::create(CallFunc::create([n] { n->removeFromParent(); }), CallFunc::create([&] { ++after; }),
+                                  DelayTime::create(1), CallFunc::create([&] { ++after; })));
     frame();
     EXPECT_EQ(after, 1); // the same step goes on; the node is off stage after it
     EXPECT_EQ(Tracked::alive, 0);

@@ -99,8 +99,7 @@ std::string integrityOf(const std::string& file) {
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
             sqlite3_step(stmt) == SQLITE_ROW)
             verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        else
-            verdict = sqlite3_errmsg(db);
+        else verdict = sqlite3_errmsg(db);
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
@@ -127,7 +126,11 @@ const Persisted kPersisted[] = {
     {"int", "-12345", -12345},
     {"int", "150", 150},
     {"string", "NULL", std::string("NULL")},
-    {"string", "Gr\xC3\xBC\xC3\x9F" "e 'quoted' \"twice\"", std::string("Gr\xC3\xBC\xC3\x9F" "e 'quoted' \"twice\"")},
+    {"string",
+     "Gr\xC3\xBC\xC3\x9F"
+     "e 'quoted' \"twice\"",
+     std::string("Gr\xC3\xBC\xC3\x9F"
+                 "e 'quoted' \"twice\"")},
 };
 
 std::string printed(const Settings::Value& value) {
@@ -145,12 +148,14 @@ TEST_F(SettingsProcessTest, WhatOneProcessWritesTheNextOneReads) {
         ASSERT_TRUE(Settings::instance().open(store_));
         EXPECT_EQ(Settings::instance().get("fromTool"), row.value);
 
-        std::visit([](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) Settings::instance().setBool("fromTest", v);
-            else if constexpr (std::is_same_v<T, int>) Settings::instance().setInt("fromTest", v);
-            else Settings::instance().setString("fromTest", v);
-        }, row.value);
+        std::visit(
+            [](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool>) Settings::instance().setBool("fromTest", v);
+                else if constexpr (std::is_same_v<T, int>) Settings::instance().setInt("fromTest", v);
+                else Settings::instance().setString("fromTest", v);
+            },
+            row.value);
         Settings::instance().close();
         Tool reader({"get", store_, "fromTest"});
         EXPECT_EQ(reader.line(), printed(row.value));
@@ -174,8 +179,7 @@ TEST_F(SettingsProcessTest, AKillAtAnyMomentLeavesTheOldOrTheNewValue) {
                 committed = std::stoi(*report);
                 ++seen;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<int>(0, 3000)(random)));
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
             hammer.kill();
             while (std::optional<std::string> report = hammer.line()) committed = std::stoi(*report);
         }
@@ -191,8 +195,7 @@ TEST_F(SettingsProcessTest, AKillAtAnyMomentLeavesTheOldOrTheNewValue) {
         std::optional<Settings::Value> text = Settings::instance().get("text");
         if (stored > 0) {
             bool whole = text == Settings::Value(hammerText(stored)) ||
-                         (stored > 1 && text == Settings::Value(hammerText(stored - 1))) ||
-                         (stored == 1 && !text);
+                         (stored > 1 && text == Settings::Value(hammerText(stored - 1))) || (stored == 1 && !text);
             EXPECT_TRUE(whole) << "the text does not belong to counter " << stored << " or the one before";
         }
         Settings::instance().close();

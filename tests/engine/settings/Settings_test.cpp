@@ -70,12 +70,9 @@ const Conversion kConversions[] = {
 };
 
 void write(Settings& settings, const std::string& key, const Settings::Value& value) {
-    if (const bool* b = std::get_if<bool>(&value))
-        settings.setBool(key, *b);
-    else if (const int* i = std::get_if<int>(&value))
-        settings.setInt(key, *i);
-    else
-        settings.setString(key, std::get<std::string>(value));
+    if (const bool* b = std::get_if<bool>(&value)) settings.setBool(key, *b);
+    else if (const int* i = std::get_if<int>(&value)) settings.setInt(key, *i);
+    else settings.setString(key, std::get<std::string>(value));
 }
 
 TEST_F(SettingsTest, ReadsConvertBetweenBoolAndIntAndGiveTheFallbackForStrings) {
@@ -422,7 +419,8 @@ TEST_F(SettingsTest, WritesTheFileCannotTakeAreSaidOnceAndSavedLater) {
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
         TraceCapture trace(dir / "trace.jsonl");
-        if (std::string(c.name) == "locked") ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        if (std::string(c.name) == "locked")
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         else disk.full = true;
 
         for (int n = 2; n <= 4; ++n) settings().setInt("adData", n);

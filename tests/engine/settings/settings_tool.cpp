@@ -15,27 +15,19 @@
 namespace {
 
 int set(engine::Settings& settings, const std::string& key, const std::string& type, const std::string& value) {
-    if (type == "bool")
-        settings.setBool(key, value == "1" || value == "true");
-    else if (type == "int")
-        settings.setInt(key, std::atoi(value.c_str()));
-    else if (type == "string")
-        settings.setString(key, value);
-    else
-        return 2;
+    if (type == "bool") settings.setBool(key, value == "1" || value == "true");
+    else if (type == "int") settings.setInt(key, std::atoi(value.c_str()));
+    else if (type == "string") settings.setString(key, value);
+    else return 2;
     return 0;
 }
 
 int get(const engine::Settings& settings, const std::string& key) {
     std::optional<engine::Settings::Value> value = settings.get(key);
-    if (!value)
-        std::printf("none\n");
-    else if (const bool* b = std::get_if<bool>(&*value))
-        std::printf("bool %d\n", *b ? 1 : 0);
-    else if (const int* i = std::get_if<int>(&*value))
-        std::printf("int %d\n", *i);
-    else
-        std::printf("string %s\n", std::get<std::string>(*value).c_str());
+    if (!value) std::printf("none\n");
+    else if (const bool* b = std::get_if<bool>(&*value)) std::printf("bool %d\n", *b ? 1 : 0);
+    else if (const int* i = std::get_if<int>(&*value)) std::printf("int %d\n", *i);
+    else std::printf("string %s\n", std::get<std::string>(*value).c_str());
     return 0;
 }
 
@@ -56,12 +48,9 @@ int main(int argc, char** argv) {
     engine::Settings& settings = engine::Settings::instance();
     if (!settings.open(argv[2])) return 1;
     int status = 2;
-    if (command == "set" && argc == 6)
-        status = set(settings, argv[3], argv[4], argv[5]);
-    else if (command == "get" && argc == 4)
-        status = get(settings, argv[3]);
-    else if (command == "hammer" && argc == 3)
-        hammer(settings);
+    if (command == "set" && argc == 6) status = set(settings, argv[3], argv[4], argv[5]);
+    else if (command == "get" && argc == 4) status = get(settings, argv[3]);
+    else if (command == "hammer" && argc == 3) hammer(settings);
     settings.close();
     return status;
 }

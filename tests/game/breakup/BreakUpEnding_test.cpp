@@ -62,19 +62,20 @@ TEST_F(BreakUpEndingTest, TheEndingTakes25SecondsWithHomeAndNextDead) {
                              {"sounds/when-sparkles-drop.mp3", 25}});
     EXPECT_NEAR(events({"effect"}).back().t - dropped, 26.3333, storytest::kOneFrame)
         << "the popup 26.3333 s after the last drop";
-    expectAnimationsAt(dropped, start, {{"flower", "ItemDrop4", -1.3333},
-                                        {"burst", "burst", 0},
-                                        {"room", "RemoveButton", 4},
-                                        {"girl", "MainEmpty", 4},
-                                        {"boy", "MainEmpty", 4},
-                                        {"room", "PopUpCome0", 7},
-                                        {"room", "PopUpOut0", 9.5},
-                                        {"room", "PopUpOut1", 12.5},
-                                        {"room", "GirlMoveToWashRoom", 14},
-                                        {"boy", "TalkingWithguest", 17.5},
-                                        {"guest", "TalkingWithguest", 17.5},
-                                        {"room", "SecondGirlCome", 20.5},
-                                        {"secondGirl", "SadExp", 22}});
+    expectAnimationsAt(dropped, start,
+                       {{"flower", "ItemDrop4", -1.3333},
+                        {"burst", "burst", 0},
+                        {"room", "RemoveButton", 4},
+                        {"girl", "MainEmpty", 4},
+                        {"boy", "MainEmpty", 4},
+                        {"room", "PopUpCome0", 7},
+                        {"room", "PopUpOut0", 9.5},
+                        {"room", "PopUpOut1", 12.5},
+                        {"room", "GirlMoveToWashRoom", 14},
+                        {"boy", "TalkingWithguest", 17.5},
+                        {"guest", "TalkingWithguest", 17.5},
+                        {"room", "SecondGirlCome", 20.5},
+                        {"secondGirl", "SadExp", 22}});
 }
 
 class BreakUpLevelUpTest : public BreakUpEndingTest {

@@ -34,12 +34,12 @@ TEST_F(BreakUpScriptTest, TheWholeScenePlaysFromTheBoardToTheLevelUpPopup) {
 
     std::vector<std::string> screens;
     for (const Event& e : run.events({"scene", "enter"})) screens.push_back(e.ev + " " + e.name);
-    EXPECT_EQ(screens, (std::vector<std::string>{
-                           "scene Policy", "enter Policy", "scene Splash", "enter Splash", "scene MainMenu",
-                           "enter MainMenu", "scene GamePlaySceneSelection", "enter GamePlaySceneSelection",
-                           "scene GamePlayScenceBreakUp", "enter GamePlayScenceBreakUp",
-                           // the level-up popup's home, pressed at the end
-                           "scene GamePlaySceneSelection", "enter GamePlaySceneSelection"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{"scene Policy", "enter Policy", "scene Splash", "enter Splash",
+                                                 "scene MainMenu", "enter MainMenu", "scene GamePlaySceneSelection",
+                                                 "enter GamePlaySceneSelection", "scene GamePlayScenceBreakUp",
+                                                 "enter GamePlayScenceBreakUp",
+                                                 // the level-up popup's home, pressed at the end
+                                                 "scene GamePlaySceneSelection", "enter GamePlaySceneSelection"}));
     EXPECT_EQ(run.strings("setting"), std::vector<std::string>{"HandPointerPosition=2"});
 
     const std::vector<Event> enter = inScene("enter");

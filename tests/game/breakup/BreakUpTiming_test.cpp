@@ -38,8 +38,8 @@ TEST_F(BreakUpTimingTest, IntroAndBottles) {
     run(3.6);
     EXPECT_EQ(room("FillingBg")->opacity(), 255);
     expectSoundsFrom(t, {{"sounds/selection.mp3", 0}});
-    expectAnimationsAt(t, t, {{"room", "btnEmpty0", 0}, {"filling", "BottleMoveOnMachine0", 2.5},
-                              {"filling", "MachiAni0", 4.5}});
+    expectAnimationsAt(
+        t, t, {{"room", "btnEmpty0", 0}, {"filling", "BottleMoveOnMachine0", 2.5}, {"filling", "MachiAni0", 4.5}});
 
     for (int bottle = 0; bottle < 2; ++bottle) {
         SCOPED_TRACE(n("bottle ", bottle));
@@ -54,12 +54,19 @@ TEST_F(BreakUpTimingTest, IntroAndBottles) {
         ASSERT_FALSE(stops.empty());
         EXPECT_NEAR(stops.back().t - t, 4.5, storytest::kOneFrame) << "the pouring stops";
         if (bottle == 0) {
-            expectAnimationsAt(t, t, {{"filling", "Filling0", 0}, {"burst", "burst", 5.8333},
-                                      {"filling", "BottleMoveOnMachine1", 7.8333}, {"filling", "MachiAni1", 9.8333}});
+            expectAnimationsAt(t, t,
+                               {{"filling", "Filling0", 0},
+                                {"burst", "burst", 5.8333},
+                                {"filling", "BottleMoveOnMachine1", 7.8333},
+                                {"filling", "MachiAni1", 9.8333}});
         } else {
-            expectAnimationsAt(t, t, {{"filling", "Filling1", 0}, {"burst", "burst", 5.8333},
-                                      {"filling", "BottleMoveOnMachine2", 7.8333}, {"filling", "BottleMoveChair", 9.8333},
-                                      {"room", "BottleShow", 9.8333}, {"room", "btnAni1", 11.8333}});
+            expectAnimationsAt(t, t,
+                               {{"filling", "Filling1", 0},
+                                {"burst", "burst", 5.8333},
+                                {"filling", "BottleMoveOnMachine2", 7.8333},
+                                {"filling", "BottleMoveChair", 9.8333},
+                                {"room", "BottleShow", 9.8333},
+                                {"room", "btnAni1", 11.8333}});
         }
     }
 }
@@ -79,10 +86,12 @@ TEST_F(BreakUpTimingTest, Glasses) {
         EXPECT_FALSE(glassesShadow(k)->isVisible());
         if (k < 4) {
             run(1.4);
-            expectSoundsFrom(picked, dropped, {{"sounds/selection.mp3", picked - dropped}, {"sounds/drag-piece.mp3", 0}});
-            expectAnimationsAt(picked, dropped, {{"glasses", n("itemEmpty", k), picked - dropped},
-                                                 {"glasses", n("itemDrop", k), 0},
-                                                 {"glasses", n("itemAni", k + 1), 1.3333}});
+            expectSoundsFrom(picked, dropped,
+                             {{"sounds/selection.mp3", picked - dropped}, {"sounds/drag-piece.mp3", 0}});
+            expectAnimationsAt(picked, dropped,
+                               {{"glasses", n("itemEmpty", k), picked - dropped},
+                                {"glasses", n("itemDrop", k), 0},
+                                {"glasses", n("itemAni", k + 1), 1.3333}});
             continue;
         }
         engine::Node* girlGlasses = find("Glasses", scene->girlCast().node);
@@ -94,17 +103,19 @@ TEST_F(BreakUpTimingTest, Glasses) {
         EXPECT_TRUE(girlGlasses->isVisible());
         EXPECT_TRUE(boyGlasses->isVisible());
         run(1.2);
-        expectSoundsFrom(picked, dropped, {{"sounds/selection.mp3", picked - dropped},
-                                           {"sounds/drag-piece.mp3", 0},
-                                           {"sounds/when-wear-glasses.mp3", 4.8333}});
-        expectAnimationsAt(dropped, dropped, {{"glasses", "itemDrop4", 0},
-                                              {"burst", "burst", 1.3333},
-                                              {"girl", "MainEmpty", 3.3333},
-                                              {"boy", "MainEmpty", 3.3333},
-                                              {"glasses", "GlassesApplyOnCharacter", 3.3333},
-                                              {"girl", "MainAni", 5.8333},
-                                              {"boy", "MainAni", 5.8333},
-                                              {"room", "btnAni2", 5.8333}});
+        expectSoundsFrom(picked, dropped,
+                         {{"sounds/selection.mp3", picked - dropped},
+                          {"sounds/drag-piece.mp3", 0},
+                          {"sounds/when-wear-glasses.mp3", 4.8333}});
+        expectAnimationsAt(dropped, dropped,
+                           {{"glasses", "itemDrop4", 0},
+                            {"burst", "burst", 1.3333},
+                            {"girl", "MainEmpty", 3.3333},
+                            {"boy", "MainEmpty", 3.3333},
+                            {"glasses", "GlassesApplyOnCharacter", 3.3333},
+                            {"girl", "MainAni", 5.8333},
+                            {"boy", "MainAni", 5.8333},
+                            {"room", "btnAni2", 5.8333}});
     }
 }
 
@@ -124,10 +135,11 @@ TEST_F(BreakUpTimingTest, CardAndPopcorn) {
         run(3.1);
         expectSoundsFrom(picked, dropped, {{"sounds/drag-piece.mp3", 0}, {"sounds/card-making1.mp3", 1}});
         EXPECT_TRUE(part("CardMakingBg", "item0")->getChildByName(k == 0 ? "sticker" : "ribbon")->isVisible());
-        expectAnimationsAt(picked, dropped, {{"card", n("ItemEmpty", k), picked - dropped},
-                                             {"card", n("ItemDrop", k), 0},
-                                             {"burst", "burst", 1},
-                                             {"card", n("ItemAni", k + 1), 3}});
+        expectAnimationsAt(picked, dropped,
+                           {{"card", n("ItemEmpty", k), picked - dropped},
+                            {"card", n("ItemDrop", k), 0},
+                            {"burst", "burst", 1},
+                            {"card", n("ItemAni", k + 1), 3}});
     }
 
     // 240 moves, let go (it flies home), then the 241st move of a new stroke finishes it.
@@ -151,19 +163,21 @@ TEST_F(BreakUpTimingTest, CardAndPopcorn) {
         if (s.timeline == "room" && s.name == "girlEating") ate = s.at;
     ASSERT_GT(ate, picked);
     // Offsets are from the moment the tub met her mouth.
-    expectSoundsFrom(picked, ate, {{"sounds/selection.mp3", picked - ate},
-                                   {"sounds/drag-piece.mp3", 0},
-                                   {"sounds/eating.mp3", 0.3333},
-                                   {"sounds/popcorns.mp3", 1.8333}});
-    expectAnimationsAt(picked, ate, {{"room", "btnEmpty3", picked - ate},
-                                     {"room", "girlEating", 0},
-                                     {"boy", "MainEmpty", 0},
-                                     {"girl", "OpenMouth", 0},
-                                     {"girl", "EatingExpe", 0.3333},
-                                     {"burst", "burst", 1.8333},
-                                     {"girl", "MainAni", 3.8333},
-                                     {"boy", "MainAni", 3.8333},
-                                     {"room", "btnAni4", 3.8333}});
+    expectSoundsFrom(picked, ate,
+                     {{"sounds/selection.mp3", picked - ate},
+                      {"sounds/drag-piece.mp3", 0},
+                      {"sounds/eating.mp3", 0.3333},
+                      {"sounds/popcorns.mp3", 1.8333}});
+    expectAnimationsAt(picked, ate,
+                       {{"room", "btnEmpty3", picked - ate},
+                        {"room", "girlEating", 0},
+                        {"boy", "MainEmpty", 0},
+                        {"girl", "OpenMouth", 0},
+                        {"girl", "EatingExpe", 0.3333},
+                        {"burst", "burst", 1.8333},
+                        {"girl", "MainAni", 3.8333},
+                        {"boy", "MainAni", 3.8333},
+                        {"room", "btnAni4", 3.8333}});
     EXPECT_FALSE(popcorn()->isVisible());
     EXPECT_TRUE(room("btn3fix")->getChildByName("inner")->isVisible());
 }
@@ -184,9 +198,10 @@ TEST_F(BreakUpTimingTest, FlowerPieces) {
         const double dropped = dropTimed(flowerItem(k), flowerShadow(k));
         run(1.4);
         expectSoundsFrom(picked, dropped, {{"sounds/petals-joining.mp3", 0}});
-        expectAnimationsAt(picked, dropped, {{"flower", n("ItemEmpty", k), picked - dropped},
-                                             {"flower", n("ItemDrop", k), 0},
-                                             {"flower", n("ItemAni", k + 1), 1.3333}});
+        expectAnimationsAt(picked, dropped,
+                           {{"flower", n("ItemEmpty", k), picked - dropped},
+                            {"flower", n("ItemDrop", k), 0},
+                            {"flower", n("ItemAni", k + 1), 1.3333}});
     }
 }
 

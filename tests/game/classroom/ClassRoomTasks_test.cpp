@@ -168,8 +168,8 @@ TEST_F(ClassRoomTasksTest, TheBrushColoursOnlyOverTheHeartAndKeepsWhatItDid) {
     down(centreOf(brush()));
     const engine::Rect inHand = brush()->boundingBox();
     const float leftOfPoint = brush()->position().x - inHand.minX();
-    const engine::Vec2 beside = room("heartMaking")->convertToWorldSpace(
-        {heartBox.maxX() + leftOfPoint + 2, heartBox.center().y});
+    const engine::Vec2 beside =
+        room("heartMaking")->convertToWorldSpace({heartBox.maxX() + leftOfPoint + 2, heartBox.center().y});
     for (int i = 0; i < 30; ++i) {
         move(beside + engine::Vec2{0, float(i % 2) * 4});
         ASSERT_FALSE(brush()->boundingBox().intersectsRect(heartBox)) << "the brush strayed over the heart";

@@ -47,7 +47,7 @@ TEST_F(DressUpScriptTest, FromTheFirstBoardThroughThreeOutfitsAndTwoPhotosOnToTh
     ASSERT_EQ(run->status, 0) << run->output;
     EXPECT_TRUE(run->events({"error"}).empty()) << run->strings("error").front();
     EXPECT_EQ(run->strings("scene"), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
-                                                              kScene, "GamePlayScenceBreakUp"}));
+                                                               kScene, "GamePlayScenceBreakUp"}));
     // Two photos, each into the same file; only the first was saved.
     const std::vector<Event> captures = inScene("capture");
     ASSERT_EQ(captures.size(), 2u);
@@ -87,7 +87,8 @@ TEST_F(DressUpScriptTest, EachPickDressesItsCategoryWithTheNumberCountedAcrossPa
     ASSERT_EQ(dumps.size(), std::size(rows));
     for (std::size_t i = 0; i < dumps.size(); ++i) {
         EXPECT_EQ(dumps[i].path, rows[i].path) << rows[i].what;
-        EXPECT_TRUE(has(dumps[i], std::string("\"picture\":\"") + rows[i].picture + "\"")) << rows[i].what << ": " << dumps[i].line;
+        EXPECT_TRUE(has(dumps[i], std::string("\"picture\":\"") + rows[i].picture + "\""))
+            << rows[i].what << ": " << dumps[i].line;
         EXPECT_TRUE(has(dumps[i], "\"visible\":true")) << rows[i].what;
     }
 }

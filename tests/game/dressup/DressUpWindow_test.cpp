@@ -119,7 +119,8 @@ TEST(WindowDressUpPhoto, TheSavedFileIsTheCapturedLookWithoutTheControls) {
     EXPECT_FALSE(fs::exists(machinePictures)) << "a scripted run wrote into the machine's pictures folder";
     ASSERT_EQ(status, 0) << enginetest::readFile(dir.file("out.txt"));
     const std::string trace = enginetest::readFile(dir.file("trace.jsonl"));
-    ASSERT_NE(trace.find(R"("ev":"send","text":"{\"calling_method_name\":\"savePhoto\"}")"), std::string::npos) << trace;
+    ASSERT_NE(trace.find(R"("ev":"send","text":"{\"calling_method_name\":\"savePhoto\"}")"), std::string::npos)
+        << trace;
 
     const std::vector<fs::path> saved = filesIn(pictures);
     ASSERT_EQ(saved.size(), 1u) << "one photo in the pictures folder";
@@ -144,11 +145,13 @@ TEST(WindowDressUpPhoto, TheSavedFileIsTheCapturedLookWithoutTheControls) {
     struct Control {
         const char* picture;
         float x;
-    } controls[] = {{"misc/home.png", 150}, {"misc/soundOn.png", 220}, {"misc/camera.png", 290}, {"misc/next.png", 360}};
+    } controls[] = {
+        {"misc/home.png", 150}, {"misc/soundOn.png", 220}, {"misc/camera.png", 290}, {"misc/next.png", 360}};
     for (const Control& c : controls) {
         const Rgba button = loadRgba(std::string(assets) + "/" + c.picture);
         ASSERT_GT(button.w, 0) << c.picture;
-        EXPECT_LT(rowDistance(before, int((640.f - 560.f * squeezed) * sy), button, c.x), 20) << c.picture << " before the photo";
+        EXPECT_LT(rowDistance(before, int((640.f - 560.f * squeezed) * sy), button, c.x), 20)
+            << c.picture << " before the photo";
         EXPECT_GT(rowDistance(photo, int((640.f - 560.f) * sy), button, c.x), 40) << c.picture << " in the photo";
     }
     // Nor does it show what the host lays over the game: the banner's strip is the room.

@@ -82,12 +82,24 @@ TEST_F(DressUpTest, APickFliesOntoHerAndDressesEverySpriteOfItsCategory) {
         const char* dance;
         std::vector<std::pair<const char*, std::string>> parts;
     } cases[] = {
-        {0, 1, 2, "dance0", {{"shirt", "Dressup/Applieditem1/7.png"}, {"DressDown", "Dressup/otherDress/7/1.png"},
-                             {"ArmleftDress", "Dressup/otherDress/7/2.png"}, {"ArmRightDress", "Dressup/otherDress/7/3.png"}}},
+        {0,
+         1,
+         2,
+         "dance0",
+         {{"shirt", "Dressup/Applieditem1/7.png"},
+          {"DressDown", "Dressup/otherDress/7/1.png"},
+          {"ArmleftDress", "Dressup/otherDress/7/2.png"},
+          {"ArmRightDress", "Dressup/otherDress/7/3.png"}}},
         {1, 1, 1, "dance1", {{"Bag", "Dressup/Applieditem2/10.png"}}},
         {2, 0, 0, "dance2", {{"Cap", "Dressup/Applieditem3/9.png"}}}, // the page (2) is kept
-        {3, 1, 3, "dance3", {{"Rightleg2", "Dressup/Applieditem4/4.png"}, {"leftleg1", "Dressup/Socks/4/1.png"},
-                             {"leftleg2", "Dressup/Socks/4/2.png"}, {"Rightleg1", "Dressup/Socks/4/3.png"}}},
+        {3,
+         1,
+         3,
+         "dance3",
+         {{"Rightleg2", "Dressup/Applieditem4/4.png"},
+          {"leftleg1", "Dressup/Socks/4/1.png"},
+          {"leftleg2", "Dressup/Socks/4/2.png"},
+          {"Rightleg1", "Dressup/Socks/4/3.png"}}},
         {4, 2, 0, "dance4", {{"Rightleg3", "Dressup/Applieditem5/9.png"}, {"leftleg3", "Dressup/LeftShoes/9/1.png"}}},
     };
     waitSeconds(kBarAlive + 0.1);

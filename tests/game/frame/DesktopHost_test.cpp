@@ -14,8 +14,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <fstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -177,7 +177,8 @@ TEST_F(DesktopHostTest, TheCloseButtonLiesOverNoBoard) {
         const engine::Rect box = board->boundingBox();
         const engine::Vec2 low = board->parent()->convertToWorldSpace({box.minX(), box.minY()});
         const engine::Vec2 high = board->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
-        const bool apart = high.x < cross.minX() || low.x > cross.maxX() || high.y < cross.minY() || low.y > cross.maxY();
+        const bool apart =
+            high.x < cross.minX() || low.x > cross.maxX() || high.y < cross.minY() || low.y > cross.maxY();
         EXPECT_TRUE(apart) << "board" << n;
     }
 }
@@ -248,8 +249,8 @@ TEST(DesktopHostPhoto, SavesUnderANewNameEveryTime) {
 }
 
 std::size_t openDescriptors() {
-    return std::size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                     std::filesystem::directory_iterator()));
+    return std::size_t(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
 }
 
 // A source that is no picture saves nothing: no file of no bytes left among the player's
@@ -286,8 +287,8 @@ TEST(DesktopHostPhoto, AFolderThatCannotTakeThePhotoGetsNothing) {
     const struct {
         const char* name;
         Folder kind;
-    } cases[] = {{"full", Folder::Full}, {"a file in its place", Folder::FileInItsPlace},
-                 {"not writable", Folder::NotWritable}};
+    } cases[] = {
+        {"full", Folder::Full}, {"a file in its place", Folder::FileInItsPlace}, {"not writable", Folder::NotWritable}};
     for (const auto& c : cases) {
         TempDir dir;
         const std::string source = dir.file("GalleryImageName.png");

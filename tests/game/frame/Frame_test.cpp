@@ -27,11 +27,27 @@ class FrameTest : public gametest::GameTest {};
 
 // Every key the launch gives a start value, with that value.
 const std::map<std::string, std::string> kStartValues = {
-    {"touchState", "true"}, {"soundState", "true"}, {"effectState", "true"}, {"firstStart", "true"},
-    {"justOnce", "true"}, {"isAdLoaded", "false"}, {"selectionCheck", "false"}, {"Check1", "false"},
-    {"Check2", "false"}, {"Check3", "false"}, {"Check4", "false"}, {"scaleY", "false"}, {"adData", "0"},
-    {"bannerAllowed", "false"}, {"unityAdLoaded", "false"}, {"video10Viewed", "false"},
-    {"video20Viewed", "false"}, {"video30Viewed", "false"}, {"useCase", "2"}, {"load", "5"}, {"show", "1"},
+    {"touchState", "true"},
+    {"soundState", "true"},
+    {"effectState", "true"},
+    {"firstStart", "true"},
+    {"justOnce", "true"},
+    {"isAdLoaded", "false"},
+    {"selectionCheck", "false"},
+    {"Check1", "false"},
+    {"Check2", "false"},
+    {"Check3", "false"},
+    {"Check4", "false"},
+    {"scaleY", "false"},
+    {"adData", "0"},
+    {"bannerAllowed", "false"},
+    {"unityAdLoaded", "false"},
+    {"video10Viewed", "false"},
+    {"video20Viewed", "false"},
+    {"video30Viewed", "false"},
+    {"useCase", "2"},
+    {"load", "5"},
+    {"show", "1"},
 };
 
 std::string stored(const std::string& key) {
@@ -50,12 +66,28 @@ TEST_F(FrameTest, EveryLaunchWritesTheSameStartValuesInOrder) {
         ASSERT_TRUE(app.applicationStart());
         std::vector<std::string> w = writes();
         EXPECT_EQ(std::vector<std::string>(w.begin() + before, w.end()),
-                  (std::vector<std::string>{
-                      "justOnce=true", "touchState=true", "scaleY=false", "adData=0", "soundState=true",
-                      "effectState=true", "firstStart=true", "touchState=true", "bannerAllowed=false", "useCase=2",
-                      "load=5", "show=1", "isAdLoaded=false", "unityAdLoaded=false", "selectionCheck=false",
-                      "Check1=false", "Check2=false", "Check3=false", "Check4=false", "video10Viewed=false",
-                      "video20Viewed=false", "video30Viewed=false"}));
+                  (std::vector<std::string>{"justOnce=true",
+                                            "touchState=true",
+                                            "scaleY=false",
+                                            "adData=0",
+                                            "soundState=true",
+                                            "effectState=true",
+                                            "firstStart=true",
+                                            "touchState=true",
+                                            "bannerAllowed=false",
+                                            "useCase=2",
+                                            "load=5",
+                                            "show=1",
+                                            "isAdLoaded=false",
+                                            "unityAdLoaded=false",
+                                            "selectionCheck=false",
+                                            "Check1=false",
+                                            "Check2=false",
+                                            "Check3=false",
+                                            "Check4=false",
+                                            "video10Viewed=false",
+                                            "video20Viewed=false",
+                                            "video30Viewed=false"}));
         for (const auto& [key, value] : kStartValues) EXPECT_EQ(stored(key), value) << key;
         EXPECT_EQ(sent().back(), R"({"calling_method_name":"loadAdMobBanner"})");
 
@@ -123,8 +155,7 @@ TEST_F(FrameTest, StartScreenThenSplashAtTheirTimes) {
         scenes.push_back(e.ev + ":" + e.name + "@" + at);
     }
     EXPECT_EQ(scenes, (std::vector<std::string>{"scene:Policy@0.000", "enter:Policy@0.000", "scene:Splash@0.400",
-                                                "enter:Splash@0.900", "scene:MainMenu@7.000",
-                                                "enter:MainMenu@7.500"}));
+                                                "enter:Splash@0.900", "scene:MainMenu@7.000", "enter:MainMenu@7.500"}));
 }
 
 TEST_F(FrameTest, SplashBarFillsInSmallStepsWithTheGateClosed) {
@@ -158,7 +189,12 @@ struct Squeeze {
 TEST_F(FrameTest, ScreensSqueezeUnderTheBannerOrAskForOne) {
     const std::vector<Squeeze> cases = {
         {"no banner, none allowed", false, false, 0, 1000, 1.f, {}},
-        {"no banner yet, allowed", false, true, 0, 1000, 1.f,
+        {"no banner yet, allowed",
+         false,
+         true,
+         0,
+         1000,
+         1.f,
          {R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})"}},
         {"banner of 100 on 1000 pixels", true, false, 100, 1000, 0.9f, {R"({"calling_method_name":"showAd"})"}},
         {"banner of 0", true, true, 0, 640, 1.f, {R"({"calling_method_name":"showAd"})"}},
@@ -221,8 +257,8 @@ struct SoundCase {
 
 TEST_F(FrameTest, SoundButtonGovernsOnlyTheMusic) {
     const std::vector<SoundCase> cases = {
-        {"on, gate open", true, true, "music_volume:1.0 music:bg.mp3 effect:sounds/selection.mp3 music_volume:0.0", false,
-         "soundOff.png"},
+        {"on, gate open", true, true, "music_volume:1.0 music:bg.mp3 effect:sounds/selection.mp3 music_volume:0.0",
+         false, "soundOff.png"},
         {"off, gate open", false, true, "music_volume:0.0 effect:sounds/selection.mp3 music_volume:1.0", true,
          "soundOn.png"},
         {"on, gate closed", true, false, "music_volume:1.0 music:bg.mp3 effect:sounds/selection.mp3", true,

@@ -36,23 +36,35 @@ std::vector<Incoming> incomingCases() {
         {"leading digits only", reply("returnFromUnity", "21abc"), {"video21Viewed=true"}, {}},
         {"no digits reads as 0", reply("returnFromUnity", "abc"), {"unityAdLoaded=true"}, {}},
         {"a number too big for a code", reply("returnFromUnity", "99999999999"), {}, {}},
-        {"banner height", reply("returnFromBanner", "150"), {"adData=150", "scaleY=true"},
+        {"banner height",
+         reply("returnFromBanner", "150"),
+         {"adData=150", "scaleY=true"},
          {R"({"calling_method_name":"hideAd"})"}},
         {"banner height too big", reply("returnFromBanner", "99999999999"), {}, {}},
-        {"banner height with leading zeros", reply("returnFromBanner", "0070"), {"adData=70", "scaleY=true"},
+        {"banner height with leading zeros",
+         reply("returnFromBanner", "0070"),
+         {"adData=70", "scaleY=true"},
          {R"({"calling_method_name":"hideAd"})"}},
         {"no parameters", R"({"calling_method_name":"returnFromUnity"})", {}, {}},
         {"no bundleid", R"({"calling_method_name":"returnFromUnity","calling_method_params":{"id":"30"}})", {}, {}},
-        {"bundleid not text", R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":30}})", {}, {}},
-        {"parameters not an object", R"({"calling_method_name":"returnFromBanner","calling_method_params":"150"})", {}, {}},
+        {"bundleid not text",
+         R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":30}})",
+         {},
+         {}},
+        {"parameters not an object",
+         R"({"calling_method_name":"returnFromBanner","calling_method_params":"150"})",
+         {},
+         {}},
         {"no name", R"({"calling_method_params":{"bundleid":"30"}})", {}, {}},
         {"name not text", R"({"calling_method_name":7,"calling_method_params":{"bundleid":"30"}})", {}, {}},
         {"another message", reply("setKey", "30"), {}, {}},
         {"an array", R"(["returnFromUnity"])", {}, {}},
     };
     for (int code : {10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33}) {
-        cases.push_back({"a chapter code", reply("returnFromUnity", std::to_string(code)),
-                         {"video" + std::to_string(code) + "Viewed=true"}, {}});
+        cases.push_back({"a chapter code",
+                         reply("returnFromUnity", std::to_string(code)),
+                         {"video" + std::to_string(code) + "Viewed=true"},
+                         {}});
     }
     return cases;
 }

@@ -50,10 +50,10 @@ TEST(WindowRecord, APlayReplaysHeadlessToTheSameTrace) {
     enginetest::TempDir dir;
     std::ofstream(dir.file("play.script")) << kWindowPlay;
     const std::string recording = dir.file("recorded.script");
-    const int windowStatus = enginetest::runProgram(
-        {HEARTMEND_BINARY, "--fast", "--script", dir.file("play.script"), "--record", recording, "--trace",
-         dir.file("window.jsonl"), "--data-dir", dir.file("window")},
-        dir.file("window.out"));
+    const int windowStatus =
+        enginetest::runProgram({HEARTMEND_BINARY, "--fast", "--script", dir.file("play.script"), "--record", recording,
+                                "--trace", dir.file("window.jsonl"), "--data-dir", dir.file("window")},
+                               dir.file("window.out"));
     ASSERT_EQ(windowStatus, 0) << enginetest::readFile(dir.file("window.out"));
     const std::string windowTrace = enginetest::readFile(dir.file("window.jsonl"));
     // The play reached the room and the host answered the video.
@@ -65,10 +65,9 @@ TEST(WindowRecord, APlayReplaysHeadlessToTheSameTrace) {
     EXPECT_NE(script.find("\nkey back\n"), std::string::npos) << script;
     EXPECT_NE(script.find("\nbridge {"), std::string::npos) << script;
 
-    const int replayStatus = enginetest::runProgram(
-        {HEARTMEND_BINARY, "--headless", "--script", recording, "--trace", dir.file("replay.jsonl"), "--data-dir",
-         dir.file("replay")},
-        dir.file("replay.out"));
+    const int replayStatus = enginetest::runProgram({HEARTMEND_BINARY, "--headless", "--script", recording, "--trace",
+                                                     dir.file("replay.jsonl"), "--data-dir", dir.file("replay")},
+                                                    dir.file("replay.out"));
     ASSERT_EQ(replayStatus, 0) << enginetest::readFile(dir.file("replay.out"));
     EXPECT_EQ(comparable(enginetest::readFile(dir.file("replay.jsonl"))), comparable(windowTrace));
 }

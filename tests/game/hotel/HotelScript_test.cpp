@@ -56,14 +56,14 @@ TEST_F(HotelScriptTest, TheLastChapterPlaysFromTheLockedBoardToTheLevelUpPopup) 
 
     std::vector<std::string> screens;
     for (const Event& e : run->events({"scene", "enter"})) screens.push_back(e.ev + " " + e.name);
-    EXPECT_EQ(screens, (std::vector<std::string>{
-                           "scene Policy", "enter Policy", "scene Splash", "enter Splash", "scene MainMenu",
-                           "enter MainMenu", "scene GamePlaySceneSelection", "enter GamePlaySceneSelection",
-                           "scene GamePlayScenceHotel", "enter GamePlayScenceHotel",
-                           // its next button, at scale 0, starts the hotel again
-                           "scene GamePlayScenceHotel", "enter GamePlayScenceHotel",
-                           // the level-up popup's home, pressed at the end
-                           "scene GamePlaySceneSelection", "enter GamePlaySceneSelection"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{"scene Policy", "enter Policy", "scene Splash", "enter Splash",
+                                                 "scene MainMenu", "enter MainMenu", "scene GamePlaySceneSelection",
+                                                 "enter GamePlaySceneSelection", "scene GamePlayScenceHotel",
+                                                 "enter GamePlayScenceHotel",
+                                                 // its next button, at scale 0, starts the hotel again
+                                                 "scene GamePlayScenceHotel", "enter GamePlayScenceHotel",
+                                                 // the level-up popup's home, pressed at the end
+                                                 "scene GamePlaySceneSelection", "enter GamePlaySceneSelection"}));
     const std::vector<std::string> sent = run->strings("send");
     EXPECT_NE(std::find(sent.begin(), sent.end(), R"({"calling_method_name":"callUnityAd10"})"), sent.end())
         << "the locked board asks for a video";

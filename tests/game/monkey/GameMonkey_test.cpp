@@ -17,9 +17,9 @@ struct MonkeyRun {
 };
 
 MonkeyRun monkey(const enginetest::TempDir& dir, int seed, int events, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {HEARTMEND_BINARY, "--headless", "--monkey", std::to_string(seed), "--events",
-                                     std::to_string(events), "--trace", dir.file("trace.jsonl"), "--data-dir",
-                                     dir.file("data")};
+    std::vector<std::string> args = {HEARTMEND_BINARY, "--headless",           "--monkey", std::to_string(seed),
+                                     "--events",       std::to_string(events), "--trace",  dir.file("trace.jsonl"),
+                                     "--data-dir",     dir.file("data")};
     args.insert(args.end(), extra.begin(), extra.end());
     MonkeyRun run;
     run.status = enginetest::runProgram(std::move(args), dir.file("output.txt"));
@@ -70,8 +70,8 @@ TEST(GameMonkeyFound, NextOnTheCameraLeavesTheNextScreenAnswering) {
     const gametest::ScriptRun run = gametest::runScriptBeside(dir, __FILE__, "next_on_the_camera.script");
     ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
     EXPECT_EQ(run.strings("scene"),
-              (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection", "GamePlayScenceMakeUp",
-                                        "GamePlayScenceClassRoom", "GamePlaySceneSelection"}));
+              (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
+                                        "GamePlayScenceMakeUp", "GamePlayScenceClassRoom", "GamePlaySceneSelection"}));
     EXPECT_EQ(run.strings("setting"), (std::vector<std::string>{"touchState=true", "HandPointerPosition=5"}));
     EXPECT_TRUE(run.strings("capture").empty()) << "no photo on the way out";
 }

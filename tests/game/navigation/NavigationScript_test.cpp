@@ -53,13 +53,28 @@ TEST(NavigationScript, FreshRunReachesTheBreakupThroughALockedBoard) {
     std::vector<std::string> startWrites;
     for (const Event& e : run.events({"set"}))
         if (e.t == 0) startWrites.push_back(e.key + "=" + e.value);
-    EXPECT_EQ(startWrites,
-              (std::vector<std::string>{"justOnce=true", "touchState=true", "scaleY=false", "adData=0",
-                                        "soundState=true", "effectState=true", "firstStart=true", "touchState=true",
-                                        "bannerAllowed=false", "useCase=2", "load=5", "show=1", "isAdLoaded=false",
-                                        "unityAdLoaded=false", "selectionCheck=false", "Check1=false", "Check2=false",
-                                        "Check3=false", "Check4=false", "video10Viewed=false", "video20Viewed=false",
-                                        "video30Viewed=false"}));
+    EXPECT_EQ(startWrites, (std::vector<std::string>{"justOnce=true",
+                                                     "touchState=true",
+                                                     "scaleY=false",
+                                                     "adData=0",
+                                                     "soundState=true",
+                                                     "effectState=true",
+                                                     "firstStart=true",
+                                                     "touchState=true",
+                                                     "bannerAllowed=false",
+                                                     "useCase=2",
+                                                     "load=5",
+                                                     "show=1",
+                                                     "isAdLoaded=false",
+                                                     "unityAdLoaded=false",
+                                                     "selectionCheck=false",
+                                                     "Check1=false",
+                                                     "Check2=false",
+                                                     "Check3=false",
+                                                     "Check4=false",
+                                                     "video10Viewed=false",
+                                                     "video20Viewed=false",
+                                                     "video30Viewed=false"}));
 
     struct Step {
         const char* ev;
@@ -89,7 +104,8 @@ TEST(NavigationScript, FreshRunReachesTheBreakupThroughALockedBoard) {
     EXPECT_NE(lock[0].line.find(R"("visible":false)"), std::string::npos) << lock[0].line;
     EXPECT_EQ(run.strings("setting"), std::vector<std::string>{"video30Viewed=true"});
     // Break Up opens on the touch that begins right after the dump.
-    EXPECT_NEAR(firstTime(run, "scene", "GamePlayScenceBreakUp"), lock[0].t + kFrame, 0.001); // trace times have 3 decimals
+    EXPECT_NEAR(firstTime(run, "scene", "GamePlayScenceBreakUp"), lock[0].t + kFrame,
+                0.001); // trace times have 3 decimals
 }
 
 TEST(NavigationScript, NextLaunchLocksTheChaptersAgain) {

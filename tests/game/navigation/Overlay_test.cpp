@@ -148,10 +148,8 @@ TEST_F(OverlayTest, ClosingTheDialogShowsAKnownBannerAgain) {
         ASSERT_TRUE(overlay()->isExitOpen());
         waitSeconds(0.5);
         std::size_t from = mark();
-        if (c.byBack)
-            key(engine::KeyCode::Back);
-        else
-            tap(centreOf(dialogButton("no")));
+        if (c.byBack) key(engine::KeyCode::Back);
+        else tap(centreOf(dialogButton("no")));
         EXPECT_FALSE(overlay()->isExitOpen());
         EXPECT_EQ(sentSince(from), showAd);
         waitSeconds(0.6);

@@ -20,8 +20,8 @@ TEST_F(SelectionTest, TheHintShowsTheBoardAfterTheSceneLastLeft) {
         std::optional<int> stored;
         const char* hint;
     };
-    const Case cases[] = {{std::nullopt, "circle0"}, {0, "circle0"}, {1, "circle1"}, {3, "circle3"},
-                          {5, "circle5"}, {6, "circle0"}};
+    const Case cases[] = {
+        {std::nullopt, "circle0"}, {0, "circle0"}, {1, "circle1"}, {3, "circle3"}, {5, "circle5"}, {6, "circle0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
         if (c.stored) engine::Settings::instance().setInt("HandPointerPosition", *c.stored);

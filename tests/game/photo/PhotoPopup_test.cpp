@@ -32,9 +32,15 @@ using storytest::kFrame;
 class PhotoScene : public StoryScene {
 public:
     PhotoScene()
-        : StoryScene({.number = 1, .mainFile = "BreakUp.csb", .home = {150, 560}, .next = {360, 560},
-                      .sound = {220, 560}, .explosionFile = "particles/explosion.plist", .explosionZ = 12,
-                      .touchSparkle = false, .exitLayerZ = 1}) {}
+        : StoryScene({.number = 1,
+                      .mainFile = "BreakUp.csb",
+                      .home = {150, 560},
+                      .next = {360, 560},
+                      .sound = {220, 560},
+                      .explosionFile = "particles/explosion.plist",
+                      .explosionZ = 12,
+                      .touchSparkle = false,
+                      .exitLayerZ = 1}) {}
     bool init(engine::PhysicsWorld* world) {
         if (!initStory(world)) return false;
         LoadButton();
@@ -199,16 +205,17 @@ TEST_F(PhotoPopupTest, SaveAndCloseGiveTheControlsBackAndOnlySaveAsksTheHost) {
         EXPECT_EQ(sentSince(from), c.save ? std::vector<std::string>{savePhoto} : std::vector<std::string>{});
         if (c.answer) {
             EXPECT_TRUE(effectsSince(from).empty()) << "nothing said before the host has answered";
-            engine::host::post(std::string(R"({"calling_method_name":"returnFromSavePhoto","calling_method_params":{"bundleid":")") +
-                               c.answer + "\"}}");
+            engine::host::post(
+                std::string(R"({"calling_method_name":"returnFromSavePhoto","calling_method_params":{"bundleid":")") +
+                c.answer + "\"}}");
             frame();
         } else if (c.save) {
             waitSeconds(c.answeredAfter - 0.1);
             EXPECT_TRUE(effectsSince(from).empty()) << "still waiting for the host";
             waitSeconds(0.2);
         }
-        EXPECT_EQ(effectsSince(from), c.save && c.kept ? std::vector<std::string>{"sounds/save.mp3"}
-                                                       : std::vector<std::string>{});
+        EXPECT_EQ(effectsSince(from),
+                  c.save && c.kept ? std::vector<std::string>{"sounds/save.mp3"} : std::vector<std::string>{});
         expectControlsShown(c.kept, c.name);
         EXPECT_EQ(scene->photo.timeline()->currentAnimation(), c.kept ? "snapOut" : "snap");
         EXPECT_EQ(scene->photo.isOpen(), !c.kept);
@@ -221,7 +228,8 @@ TEST_F(PhotoPopupTest, SaveAndCloseGiveTheControlsBackAndOnlySaveAsksTheHost) {
             tap(centreOf(scene->photo.closeButton()));
             expectControlsShown(true, "closed after the failure");
             const std::size_t late = mark();
-            engine::host::post(R"({"calling_method_name":"returnFromSavePhoto","calling_method_params":{"bundleid":"saved"}})");
+            engine::host::post(
+                R"({"calling_method_name":"returnFromSavePhoto","calling_method_params":{"bundleid":"saved"}})");
             frame();
             EXPECT_TRUE(effectsSince(late).empty());
             waitSeconds(1.5);
@@ -279,7 +287,8 @@ TEST_F(PhotoPopupTest, AFailedSaveIsSaidOnScreenAndLeavesNothing) {
             if (n->isVisible() && n->pictureFile().rfind("host/", 0) == 0) line = n;
         ASSERT_NE(line, nullptr) << "one line on screen";
         EXPECT_EQ(line->pictureFile(), c.kept ? "host/saved.png" : "host/notSaved.png");
-        EXPECT_EQ(effectsSince(from), c.kept ? std::vector<std::string>{"sounds/save.mp3"} : std::vector<std::string>{});
+        EXPECT_EQ(effectsSince(from),
+                  c.kept ? std::vector<std::string>{"sounds/save.mp3"} : std::vector<std::string>{});
         EXPECT_EQ(scene->photo.isOpen(), !c.kept);
         std::size_t files = 0;
         std::error_code ec;
@@ -404,7 +413,8 @@ TEST_F(PhotoPopupTest, ThePopupsButtonsAreOutOfReachWhileItIsAway) {
     tap(centreOf(scene->photo.closeButton()));
     waitSeconds(1.5);
     for (float x = 0; x <= 960; x += 20)
-        for (float y = 0; y <= 640; y += 20) ASSERT_FALSE(scene->photo.touchButtons({x, y})) << "after closing " << x << "," << y;
+        for (float y = 0; y <= 640; y += 20)
+            ASSERT_FALSE(scene->photo.touchButtons({x, y})) << "after closing " << x << "," << y;
 }
 
 } // namespace

@@ -114,13 +114,13 @@ TEST_F(SpaScriptTest, TheWholeScenePlaysFromTheBoardToHerSmile) {
     for (const Event& e : inScene("node")) face.push_back(e.line.substr(e.line.find("\"path\"")));
     ASSERT_EQ(face.size(), 7u);
     auto has = [&](int i, const char* what) { EXPECT_NE(face[i].find(what), std::string::npos) << face[i]; };
-    has(0, "\"visible\":false");     // the tears
-    has(1, "\"opacity\":0,");        // the stains
-    has(2, "\"opacity\":0,");        // the mask, washed off
-    has(3, "\"visible\":false");     // the red eye
-    has(4, "\"scale_x\":0.0,");        // the last pimple
-    has(5, "\"opacity\":0,");        // the dark circles
-    has(6, "\"opacity\":0,");        // the rough hair
+    has(0, "\"visible\":false"); // the tears
+    has(1, "\"opacity\":0,");    // the stains
+    has(2, "\"opacity\":0,");    // the mask, washed off
+    has(3, "\"visible\":false"); // the red eye
+    has(4, "\"scale_x\":0.0,");  // the last pimple
+    has(5, "\"opacity\":0,");    // the dark circles
+    has(6, "\"opacity\":0,");    // the rough hair
     EXPECT_EQ(run.strings("setting"), std::vector<std::string>{"HandPointerPosition=3"});
 }
 

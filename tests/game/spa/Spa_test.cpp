@@ -33,7 +33,8 @@ protected:
         if (kTargets[i] < 0) return tap(centreOf(tool(i)));
         down(centreOf(tool(i)));
         const engine::Vec2 on = centreOf(target(kTargets[i]));
-        for (int k = 0; k < 300 && scene->toolChain().dragged() == i; ++k) move(on + engine::Vec2{k % 2 ? 4.f : -4.f, 0});
+        for (int k = 0; k < 300 && scene->toolChain().dragged() == i; ++k)
+            move(on + engine::Vec2{k % 2 ? 4.f : -4.f, 0});
         up(on);
     }
     // Past the intro, the tools before `last` used, each once it is hinted.

@@ -30,7 +30,8 @@ protected:
         box(gridNode, "gridbtn1", {160, 470});
         box(gridNode, "gridbtn2", {160, 30});
         std::vector<engine::Node*> buttons;
-        for (int i = 0; i < 5; ++i) buttons.push_back(box(bar, "btn" + std::to_string(i), {100 + 90.f * float(i), 560}));
+        for (int i = 0; i < 5; ++i)
+            buttons.push_back(box(bar, "btn" + std::to_string(i), {100 + 90.f * float(i), 560}));
         CategoryLayout layout;
         for (int c = 1; c <= 5; ++c) layout.folders.push_back("Dressup/Applieditem" + std::to_string(c) + "/");
         layout.slots = {{94.19f, 394.7f}, {63.75f, 302.98f}, {63.77f, 201.14f}, {94.6f, 102.62f}};
@@ -72,7 +73,8 @@ protected:
 TEST_F(CategoryGridTest, EveryPictureIsBuiltOnceOnItsSlotAndTaggedByItsNumber) {
     ASSERT_EQ(grid.itemsPerCategory(), 12);
     EXPECT_EQ(std::count_if(gridNode->children().begin(), gridNode->children().end(),
-                            [](engine::Node* n) { return n->localZOrder() == 2; }), 60);
+                            [](engine::Node* n) { return n->localZOrder() == 2; }),
+              60);
     EXPECT_EQ(grid.item(0, 4)->pictureFile(), "Dressup/Applieditem1/Small/5.png");
     EXPECT_EQ(grid.item(0, 4)->tag(), 4);
     EXPECT_EQ(grid.item(0, 4)->position(), grid.item(0, 0)->position()) << "page 1, slot 0 sits on slot 0";

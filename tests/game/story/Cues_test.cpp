@@ -91,11 +91,12 @@ TEST_F(CuesTest, EachCueDoesWhatItSays) {
     engine::Node* a = node("btn0");
     engine::Node* b = node("btn1");
     std::size_t from = mark();
-    kit->run({{0, {cue::loop(room, "btnAni1"), cue::hide(a), cue::sound("sounds/selection.mp3"),
-                   cue::soundLoop("sounds/drag-piece.mp3"), cue::fadeTo(b, 1, 100), cue::scale(a, 0, 0.5f),
-                   cue::burst()}},
-              {1.5, {cue::stopEffects(), cue::stop(room), cue::show(a), cue::scale(b, 1, 2.f),
-                     cue::randomSound("sounds/SpaExp/")}}});
+    kit->run({{0,
+               {cue::loop(room, "btnAni1"), cue::hide(a), cue::sound("sounds/selection.mp3"),
+                cue::soundLoop("sounds/drag-piece.mp3"), cue::fadeTo(b, 1, 100), cue::scale(a, 0, 0.5f), cue::burst()}},
+              {1.5,
+               {cue::stopEffects(), cue::stop(room), cue::show(a), cue::scale(b, 1, 2.f),
+                cue::randomSound("sounds/SpaExp/")}}});
     EXPECT_EQ(room->currentAnimation(), "btnAni1");
     EXPECT_TRUE(room->isPlaying());
     EXPECT_FALSE(a->isVisible());
@@ -115,8 +116,9 @@ TEST_F(CuesTest, EachCueDoesWhatItSays) {
     ASSERT_EQ(since.size(), 3u);
     const std::string& variant = since.back();
     EXPECT_EQ(variant.substr(0, 14), "sounds/SpaExp/");
-    EXPECT_TRUE(variant == "sounds/SpaExp/0.mp3" || variant == "sounds/SpaExp/1.mp3" || variant == "sounds/SpaExp/2.mp3" ||
-                variant == "sounds/SpaExp/3.mp3" || variant == "sounds/SpaExp/4.mp3")
+    EXPECT_TRUE(variant == "sounds/SpaExp/0.mp3" || variant == "sounds/SpaExp/1.mp3" ||
+                variant == "sounds/SpaExp/2.mp3" || variant == "sounds/SpaExp/3.mp3" ||
+                variant == "sounds/SpaExp/4.mp3")
         << variant;
     waitSeconds(1);
     EXPECT_NEAR(b->scale(), 2.f, 1e-3);
@@ -166,9 +168,15 @@ TEST_F(CuesTest, ADialogueLineIsBubbleInThenLipsAndVoiceThenBubbleOut) {
     engine::Timeline* speaker = content::timeline(boy, "BreakUpBoy.csb");
     const double start = now();
     std::size_t from = mark();
-    kit->run(dialogue({.popup = popup, .popupIn = "PopUpCome0", .popupOut = "PopUpOut0", .speaker = speaker,
-                       .speakerIn = "MainEmpty", .speakerOut = "MainAni", .voice = "sounds/breakuppopup2.mp3",
-                       .speaks = 2, .lips = "TalkingWithguest"},
+    kit->run(dialogue({.popup = popup,
+                       .popupIn = "PopUpCome0",
+                       .popupOut = "PopUpOut0",
+                       .speaker = speaker,
+                       .speakerIn = "MainEmpty",
+                       .speakerOut = "MainAni",
+                       .voice = "sounds/breakuppopup2.mp3",
+                       .speaks = 2,
+                       .lips = "TalkingWithguest"},
                       1));
     waitSeconds(1.1);
     EXPECT_EQ(popup->currentAnimation(), "PopUpCome0");

@@ -207,7 +207,8 @@ TEST_F(DragChainTest, ATaskButtonAnswersOnlyWhileHintedAndIsTakenByATap) {
     buttons.addNumbered(kit->room(), kit->roomTimeline(), 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, tap);
     for (int i = 0; i < 5; ++i) buttons.entry(i).step = [&taken, i] { taken.push_back(i); };
     auto at = [&](int i) { return buttons.entry(i).item->boundingBox().center(); };
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(buttons.touch(at(i)), DragChain::Touched::None) << "all start disabled: " << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(buttons.touch(at(i)), DragChain::Touched::None) << "all start disabled: " << i;
     buttons.hint(2);
     EXPECT_EQ(kit->roomTimeline()->currentAnimation(), "btnAni2");
     EXPECT_TRUE(kit->roomTimeline()->isPlaying());

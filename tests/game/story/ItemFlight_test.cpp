@@ -41,7 +41,9 @@ protected:
     }
     // Where a node's centre is seen on screen.
     static engine::Vec2 onScreen(engine::Node* n) { return n->parent()->convertToWorldSpace(n->position()); }
-    static bool near(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
+    static bool near(engine::Vec2 a, engine::Vec2 b) {
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+    }
 
     engine::Layer* layer = nullptr;
     engine::Node* body = nullptr;
@@ -78,7 +80,9 @@ TEST_F(ItemFlightTest, ThePictureFliesOntoItsTargetWithTheTrailAndLandsOnce) {
     EXPECT_NEAR(landedAt - start, ItemFlight::kFlight, storytest::kOneFrame);
     EXPECT_EQ(shirt->pictureFile(), "Dressup/Applieditem1/7.png");
     EXPECT_EQ(std::count_if(layer->children().begin(), layer->children().end(),
-                            [](engine::Node* n) { return n->localZOrder() == 5; }), 0) << "the flyer is gone";
+                            [](engine::Node* n) { return n->localZOrder() == 5; }),
+              0)
+        << "the flyer is gone";
     EXPECT_FALSE(trail->isActive()) << "the trail stops where the picture landed";
     EXPECT_TRUE(near(layer->convertToWorldSpace(trail->position()), onScreen(shirt)))
         << "it aims where the target is seen, under the banner's squeeze too";

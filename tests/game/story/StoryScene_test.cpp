@@ -92,8 +92,8 @@ TEST_F(StorySceneTest, TouchEntryHonoursTheGateAndTheBusyFlag) {
         bool wroteHint = false;
         for (const std::string& w : writesSince(from)) wroteHint = wroteHint || w.rfind("HandPointerPosition=", 0) == 0;
         EXPECT_EQ(wroteHint, c.leavesHome);
-        EXPECT_EQ(scenesSince(from), c.leavesHome ? std::vector<std::string>{"GamePlaySceneSelection"}
-                                                  : std::vector<std::string>{});
+        EXPECT_EQ(scenesSince(from),
+                  c.leavesHome ? std::vector<std::string>{"GamePlaySceneSelection"} : std::vector<std::string>{});
         if (!c.leavesHome) {
             EXPECT_EQ(probe->dragged.size(), c.reachesScene ? 1u : 0u) << "claimed only past the busy test";
             EXPECT_EQ(probe->released, c.reachesScene ? 1 : 0);

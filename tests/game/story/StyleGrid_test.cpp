@@ -25,7 +25,8 @@ protected:
             addBox(gridNode, "style" + std::to_string(k), {float(k % perPage) * 100, 0}, page == 0);
         }
         int pages = (styles + perPage - 1) / perPage;
-        for (int n = 1; n <= pages; ++n) addBox(gridNode, "gridbtn" + std::to_string(n), {float(n - 1) * 100, -150}, true);
+        for (int n = 1; n <= pages; ++n)
+            addBox(gridNode, "gridbtn" + std::to_string(n), {float(n - 1) * 100, -150}, true);
         done = addBox(layer, "donebtn", {700, 100}, false);
         grid.load(gridNode, done, styles, perPage);
     }

@@ -13,9 +13,15 @@ namespace storytest {
 class KitScene : public StoryScene {
 public:
     KitScene()
-        : StoryScene({.number = 4, .mainFile = "BreakUp.csb", .home = {770, 30}, .next = {910, 30},
-                      .sound = {840, 30}, .explosionFile = "particles/explosion_0.plist", .explosionZ = 5,
-                      .touchSparkle = true, .exitLayerZ = 100}) {}
+        : StoryScene({.number = 4,
+                      .mainFile = "BreakUp.csb",
+                      .home = {770, 30},
+                      .next = {910, 30},
+                      .sound = {840, 30},
+                      .explosionFile = "particles/explosion_0.plist",
+                      .explosionZ = 5,
+                      .touchSparkle = true,
+                      .exitLayerZ = 100}) {}
     bool init(engine::PhysicsWorld* world) {
         if (!initStory(world)) return false;
         LoadButton();

@@ -46,11 +46,11 @@ TEST_F(WholeStoryTest, AFreshInstallPlaysEveryChapterInStoryOrder) {
     ASSERT_EQ(first->status, 0) << first->output;
     const std::vector<std::string> errors = first->strings("error");
     EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(first->strings("scene"),
-              (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
-                                        "GamePlayScenceDressUp", "GamePlayScenceBreakUp", "GamePlayScenceSpa",
-                                        "GamePlayScenceMakeUp", "GamePlayScenceClassRoom", "GamePlayScenceHotel",
-                                        "GamePlaySceneSelection"}));
+    EXPECT_EQ(
+        first->strings("scene"),
+        (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection", "GamePlayScenceDressUp",
+                                  "GamePlayScenceBreakUp", "GamePlayScenceSpa", "GamePlayScenceMakeUp",
+                                  "GamePlayScenceClassRoom", "GamePlayScenceHotel", "GamePlaySceneSelection"}));
     // Each locked chapter is asked for once from the chapter before it, and opens once watched.
     EXPECT_EQ(videoRequests(*first), (std::vector<std::string>{R"({"calling_method_name":"callUnityAd30"})",
                                                                R"({"calling_method_name":"callUnityAd20"})",
@@ -66,11 +66,11 @@ TEST_F(WholeStoryTest, EveryChapterIsPlayedToItsLastStep) {
         const char* sound; // played only by the chapter's last step
     };
     const LastStep steps[] = {
-        {"GamePlayScenceDressUp", "sounds/save.mp3"},         // her photo saved
+        {"GamePlayScenceDressUp", "sounds/save.mp3"},           // her photo saved
         {"GamePlayScenceBreakUp", "sounds/congratulation.mp3"}, // the level-up popup
-        {"GamePlayScenceSpa", "sounds/comb.mp3"},             // the eighth tool
-        {"GamePlayScenceMakeUp", "sounds/mask-apply2.mp3"},   // the dye brushed in
-        {"GamePlayScenceHotel", "sounds/while-kiss.mp3"},     // the kiss
+        {"GamePlayScenceSpa", "sounds/comb.mp3"},               // the eighth tool
+        {"GamePlayScenceMakeUp", "sounds/mask-apply2.mp3"},     // the dye brushed in
+        {"GamePlayScenceHotel", "sounds/while-kiss.mp3"},       // the kiss
     };
     for (const LastStep& step : steps) {
         bool played = false;

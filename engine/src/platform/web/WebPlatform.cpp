@@ -25,9 +25,15 @@ constexpr int kMaxFramesPerCallback = 4;
 WebPlatform* gWeb = nullptr;
 
 // The page (page.js) sets these hooks on Module; each one is optional.
-EM_JS(void, pageSyncFiles, (), { if (Module.heartmendSync) Module.heartmendSync(); });
-EM_JS(void, pageFrameShown, (), { if (Module.heartmendFrameShown) Module.heartmendFrameShown(); });
-EM_JS(void, pageEnded, (int status), { if (Module.heartmendEnded) Module.heartmendEnded(status); });
+EM_JS(void, pageSyncFiles, (), {
+    if (Module.heartmendSync) Module.heartmendSync();
+});
+EM_JS(void, pageFrameShown, (), {
+    if (Module.heartmendFrameShown) Module.heartmendFrameShown();
+});
+EM_JS(void, pageEnded, (int status), {
+    if (Module.heartmendEnded) Module.heartmendEnded(status);
+});
 EM_JS(void, pageSetTitle, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, pageOpenTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 EM_JS(int, pageWindowWidth, (), { return window.innerWidth | 0; });
@@ -36,11 +42,19 @@ EM_JS(int, pageDownload, (const char* file, const char* name), {
     try {
         const bytes = FS.readFile(UTF8ToString(file));
         const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+        link.href = URL.createObjectURL(new Blob([bytes], {
+            type:
+                'image/png'
+        }));
         link.download = UTF8ToString(name);
         document.body.appendChild(link);
         link.click();
-        setTimeout(function() { URL.revokeObjectURL(link.href); link.remove(); }, 10000);
+        setTimeout(
+            function() {
+                URL.revokeObjectURL(link.href);
+                link.remove();
+            },
+            10000);
         return 1;
     } catch (e) {
         return 0;

@@ -10,9 +10,9 @@ namespace engine::platform {
 
 // The window in a browser page: SDL draws on the page's canvas, which the page fits to the
 // browser's window. The browser calls the frames (its frame callback, usually 60 a second) and
-// the game's frames are run from it at the game's own interval. A hidden tab (or the page's turn-your-phone screen) is the background,
-// the browser's back (a phone's back gesture) is the back key, the writable folder is copied to
-// the browser's lasting storage after each write.
+// the game's frames are run from it at the game's own interval. A hidden tab (or the page's turn-your-phone screen) is
+// the background, the browser's back (a phone's back gesture) is the back key, the writable folder is copied to the
+// browser's lasting storage after each write.
 class WebPlatform final : public SdlWindowPlatform {
 public:
     WebPlatform() = default;
@@ -45,10 +45,10 @@ private:
     void syncFiles();
 
     std::unique_ptr<FrameLoop> frames_;
-    int backs_ = 0;                 // back presses from the page not yet delivered
-    std::uint64_t synced_ = 0;      // writes already copied to lasting storage
-    double last_ = -1.0;            // browser time of the previous callback, in ms
-    double owed_ = 0.0;             // game time the frames run so far are behind, in s
+    int backs_ = 0;            // back presses from the page not yet delivered
+    std::uint64_t synced_ = 0; // writes already copied to lasting storage
+    double last_ = -1.0;       // browser time of the previous callback, in ms
+    double owed_ = 0.0;        // game time the frames run so far are behind, in s
 };
 
 } // namespace engine::platform
