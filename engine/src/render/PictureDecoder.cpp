@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <utility>
 
 namespace engine::render {
 
@@ -154,8 +155,8 @@ void PictureDecoder::work() {
             try {
                 Result& slot = ready_[job.key];
                 SDL_FreeSurface(slot.surface); // asked twice: the newer one counts
-                slot = std::move(r);
-                r.surface = nullptr;
+                slot.surface = std::exchange(r.surface, nullptr);
+                slot.error = std::move(r.error);
             } catch (const std::bad_alloc&) {
                 // Nowhere to keep it: take() decodes it again.
             }
