@@ -7,6 +7,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <exception>
+#include <new>
+#include <utility>
 
 namespace engine::render {
 
@@ -18,10 +21,22 @@ PictureDecoder& PictureDecoder::shared() {
 
 PictureDecoder::~PictureDecoder() { stop(); }
 
-PictureDecoder::Result PictureDecoder::decode(const std::string& path) {
-    Result r;
-    r.surface = loadPicture(path, r.error);
-    return r;
+PictureDecoder::Result PictureDecoder::decode(const std::string& path) const {
+    try {
+        if (reader_) return reader_(path);
+        Result r;
+        r.surface = loadPicture(path, r.error);
+        return r;
+    } catch (const std::exception& e) {
+        Result r;
+        r.error = "decoding failed: ";
+        r.error += e.what();
+        return r;
+    } catch (...) {
+        Result r;
+        r.error = "decoding failed";
+        return r;
+    }
 }
 
 void PictureDecoder::request(const void* key, std::string path) {
@@ -136,12 +151,17 @@ void PictureDecoder::work() {
         lock.unlock();
         Result r = decode(job.path);
         lock.lock();
-        if (busyForgotten_) SDL_FreeSurface(r.surface);
-        else {
-            Result& slot = ready_[job.key];
-            SDL_FreeSurface(slot.surface); // asked twice: the newer one counts
-            slot = std::move(r);
+        if (!busyForgotten_) {
+            try {
+                Result& slot = ready_[job.key];
+                SDL_FreeSurface(slot.surface); // asked twice: the newer one counts
+                slot.surface = std::exchange(r.surface, nullptr);
+                slot.error = std::move(r.error);
+            } catch (const std::bad_alloc&) {
+                // Nowhere to keep it: take() decodes it again.
+            }
         }
+        SDL_FreeSurface(r.surface);
         busy_ = nullptr;
         done_.notify_all();
     }

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,7 +29,11 @@ public:
         std::string error;              // why there is none
     };
 
+    // Reads a whole file. Tests stand in for it to hold the worker or make it throw.
+    using Reader = std::function<Result(const std::string& path)>;
+
     explicit PictureDecoder(Where where = kDefault) : where_(where) {}
+    PictureDecoder(Where where, Reader reader) : where_(where), reader_(std::move(reader)) {}
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -59,7 +64,8 @@ private:
         std::string path;
     };
     void work();
-    static Result decode(const std::string& path);
+    // The reader's result, or its failure said in `error`: a throw must not end the worker.
+    Result decode(const std::string& path) const;
 
     std::mutex mutex_;
     std::condition_variable wake_; // a job or stop for the worker
@@ -71,6 +77,7 @@ private:
     bool stopping_ = false;
     std::thread worker_;
     const Where where_;
+    const Reader reader_; // none: loadPicture
     // With no worker: the picture being read a slice at a time.
     std::unique_ptr<PngSlices> slicing_;
     Job sliced_{};

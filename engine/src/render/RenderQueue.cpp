@@ -1,6 +1,7 @@
 #include "render/RenderQueue.hpp"
 
 #include "engine/Texture.hpp"
+#include "render/TextureState.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,7 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
                           Color4B color) {
     for (const Vec2& corner : corners)
         if (!inReach(toPixels(corner, {}, 0, 0).position)) return;
-    const TextureArea area = texture ? texture->drawArea() : TextureArea{};
+    const render::TextureArea area = texture ? texture->state().drawArea() : render::TextureArea{};
     if (texture && !area.handle) return;
     const SDL_Color c = sdlColor(color);
     // Pictures have their origin at the top left; local space has it at the bottom left.
@@ -150,7 +151,7 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
     if (!vertices || count == 0) return;
     for (std::size_t i = 0; i < count; ++i)
         if (!inReach(toPixels(vertices[i].position, {}, 0, 0).position)) return;
-    const TextureArea area = texture ? texture->drawArea() : TextureArea{};
+    const render::TextureArea area = texture ? texture->state().drawArea() : render::TextureArea{};
     if (texture && !area.handle) return;
     extendBatch(area.handle, sdlBlend(blend), filtering_, std::uint32_t(count));
     for (std::size_t i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 #include "render/PictureDecoder.hpp"
 #include "render/PictureFile.hpp"
 #include "render/Render.hpp"
+#include "render/TextureState.hpp"
 
 #include <SDL.h>
 
@@ -14,24 +15,29 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* handle, int width, int height, std::string file)
-    : handle_(handle), generation_(handle ? render::rendererGeneration() : 0), width_(width), height_(height),
-      file_(std::move(file)) {}
+Texture::Texture(int width, int height, std::string file)
+    : width_(width), height_(height), file_(std::move(file)), state_(std::make_unique<render::TextureState>(*this)) {}
 
-Texture::~Texture() {
-    if (askedAhead_) render::PictureDecoder::shared().forget(this);
+Texture::~Texture() = default;
+
+bool Texture::isOpaque() const { return state_->isOpaque(); }
+
+namespace render {
+
+TextureState::~TextureState() {
+    if (askedAhead_) PictureDecoder::shared().forget(this);
     // A texture of a renderer that is gone was freed with it.
-    if (handle_ && generation_ == render::rendererGeneration()) {
-        render::countTexture(handle_, false);
+    if (handle_ && generation_ == rendererGeneration()) {
+        countTexture(handle_, false);
         SDL_DestroyTexture(handle_);
     }
 }
 
-bool Texture::isDecoded() const {
-    return failed_ || (handle_ && generation_ == render::rendererGeneration()) || (page_ && page_->isLive());
+bool TextureState::isDecoded() const {
+    return failed_ || (handle_ && generation_ == rendererGeneration()) || (page_ && page_->isLive());
 }
 
-void Texture::leaveOldPage() const {
+void TextureState::leaveOldPage() {
     if (!isOnOldPage()) return;
     page_.reset();
     if (hasPlaceAhead()) {
@@ -42,44 +48,44 @@ void Texture::leaveOldPage() const {
     nextPage_.reset();
 }
 
-bool Texture::isOnOldPage() const { return page_ && page_->isLive() && !page_->isOfThisScreen(); }
+bool TextureState::isOnOldPage() const { return page_ && page_->isLive() && !page_->isOfThisScreen(); }
 
-bool Texture::hasPlaceAhead() const { return nextPage_ && nextPage_->isLive() && nextPage_->isOfThisScreen(); }
+bool TextureState::hasPlaceAhead() const { return nextPage_ && nextPage_->isLive() && nextPage_->isOfThisScreen(); }
 
-void Texture::placeAhead() const {
+void TextureState::placeAhead() {
     if (!isOnOldPage() || hasPlaceAhead() || path_.empty()) return;
-    auto decoded = render::PictureDecoder::shared().take(this, path_);
+    auto decoded = PictureDecoder::shared().take(this, path_);
     askedAhead_ = false;
     // Without it, it is decoded again when it leaves the old page.
     if (!decoded.surface) return;
-    render::countDecoded(std::uint64_t(decoded.surface->w) * std::uint64_t(decoded.surface->h) * 4);
+    countDecoded(std::uint64_t(decoded.surface->w) * std::uint64_t(decoded.surface->h) * 4);
     SDL_Rect at{};
     std::string problem;
-    nextPage_ = render::AtlasPage::place(decoded.surface, at, problem);
+    nextPage_ = AtlasPage::place(decoded.surface, at, problem);
     nextX_ = at.x;
     nextY_ = at.y;
     SDL_FreeSurface(decoded.surface);
 }
 
-void Texture::takePixels(SDL_Surface* pixels) const {
+void TextureState::takePixels(SDL_Surface* pixels) {
     askedAhead_ = true;
-    render::PictureDecoder::shared().give(this, pixels);
+    PictureDecoder::shared().give(this, pixels);
 }
 
-void Texture::decodeAhead() const {
+void TextureState::decodeAhead() {
     if (askedAhead_ || failed_ || path_.empty()) return;
     askedAhead_ = true;
-    render::PictureDecoder::shared().request(this, path_);
+    PictureDecoder::shared().request(this, path_);
 }
 
-TextureArea Texture::drawArea() const {
-    SDL_Renderer* r = render::renderer();
+TextureArea TextureState::drawArea() {
+    SDL_Renderer* r = renderer();
     if (!r) return {};
-    if (handle_ && generation_ == render::rendererGeneration()) return {handle_};
+    if (handle_ && generation_ == rendererGeneration()) return {handle_};
     if (page_ && page_->isLive()) {
-        const float w = float(render::AtlasPage::kWidth), h = float(page_->height());
-        return {page_->handle(), float(pageX_) / w, float(pageY_) / h, float(pageX_ + width_) / w,
-                float(pageY_ + height_) / h};
+        const float w = float(AtlasPage::kWidth), h = float(page_->height());
+        return {page_->handle(), float(pageX_) / w, float(pageY_) / h, float(pageX_ + owner_.width()) / w,
+                float(pageY_ + owner_.height()) / h};
     }
     handle_ = nullptr;
     generation_ = 0;
@@ -88,23 +94,23 @@ TextureArea Texture::drawArea() const {
     std::string problem;
     SDL_Surface* surface = nullptr;
     if (askedAhead_) {
-        auto decoded = render::PictureDecoder::shared().take(this, path_);
+        auto decoded = PictureDecoder::shared().take(this, path_);
         surface = decoded.surface;
         problem = std::move(decoded.error);
     } else {
-        surface = render::loadPicture(path_, problem);
+        surface = loadPicture(path_, problem);
     }
     askedAhead_ = false;
     if (!surface) {
         failed_ = true;
-        logError("can't make a texture of picture '%s': %s", file_.c_str(), problem.c_str());
+        logError("can't make a texture of picture '%s': %s", owner_.file().c_str(), problem.c_str());
         return {};
     }
-    render::countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
+    countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
     opaque_ = render::isOpaque(surface);
-    if (render::sharesPages() && render::AtlasPage::takes(surface->w, surface->h)) {
+    if (sharesPages() && AtlasPage::takes(surface->w, surface->h)) {
         SDL_Rect at{};
-        page_ = render::AtlasPage::place(surface, at, problem);
+        page_ = AtlasPage::place(surface, at, problem);
         pageX_ = at.x;
         pageY_ = at.y;
     }
@@ -112,17 +118,19 @@ TextureArea Texture::drawArea() const {
     if (!page_) {
         handle_ = SDL_CreateTextureFromSurface(r, surface);
         if (!handle_) problem = SDL_GetError();
-        render::countTexture(handle_, true);
+        countTexture(handle_, true);
     }
     SDL_FreeSurface(surface);
     if (!handle_ && !page_) {
         failed_ = true;
-        logError("can't make a texture of picture '%s': %s", file_.c_str(), problem.c_str());
+        logError("can't make a texture of picture '%s': %s", owner_.file().c_str(), problem.c_str());
         return {};
     }
-    if (handle_) generation_ = render::rendererGeneration();
+    if (handle_) generation_ = rendererGeneration();
     return drawArea();
 }
+
+} // namespace render
 
 TexturePtr TextureCache::load(const std::string& file) {
     if (file.empty()) {
@@ -145,8 +153,8 @@ TexturePtr TextureCache::load(const std::string& file) {
         missing_.insert(file);
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(nullptr, size.width, size.height, file);
-    texture->setSourcePath(path);
+    auto texture = std::make_shared<Texture>(size.width, size.height, file);
+    texture->state().setSourcePath(path);
     if (!given_.empty()) {
         std::error_code ec;
         const auto given = given_.find(std::filesystem::weakly_canonical(path, ec).string());
@@ -154,7 +162,7 @@ TexturePtr TextureCache::load(const std::string& file) {
             SDL_Surface* pixels = given->second;
             given_.erase(given);
             // The file changed under us since it was written: it is what shows.
-            if (pixels->w == size.width && pixels->h == size.height) texture->takePixels(pixels);
+            if (pixels->w == size.width && pixels->h == size.height) texture->state().takePixels(pixels);
             else SDL_FreeSurface(pixels);
         }
     }
@@ -208,8 +216,8 @@ bool TextureCache::sweepIfAsked() {
     std::erase_if(forgotten_, onlyTheCacheHolds);
     // What the new screen shares with the old one moves to the new screen's pages, so the old
     // pages are freed with the rest of the old screen.
-    for (auto& [file, texture] : textures_) texture->leaveOldPage();
-    for (auto& texture : forgotten_) texture->leaveOldPage();
+    for (auto& [file, texture] : textures_) texture->state().leaveOldPage();
+    for (auto& texture : forgotten_) texture->state().leaveOldPage();
     return true;
 }
 
@@ -225,7 +233,7 @@ void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out, bool shown
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
     if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture()) {
         const Texture* texture = sprite->texture().get();
-        if (!texture->isDecoded() || texture->isOnOldPage()) out.push_back(texture);
+        if (!texture->state().isDecoded() || texture->state().isOnOldPage()) out.push_back(texture);
     }
     for (; i < kids.size(); ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
 }
@@ -244,7 +252,7 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
         if (root) toPlaceInDrawOrder(root, ahead_, shownOnly);
     for (const auto& [file, texture] : textures_) {
         // Only the cache holds it: it is about to be swept, not drawn.
-        if (!shownOnly && texture.use_count() > 1 && !texture->isDecoded()) ahead_.push_back(texture.get());
+        if (!shownOnly && texture.use_count() > 1 && !texture->state().isDecoded()) ahead_.push_back(texture.get());
     }
     std::uint64_t small = 0;
     for (const Texture* texture : ahead_)
@@ -255,18 +263,18 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
     for (const Texture* texture : ahead_) {
         // One the screens share is placed in drawing order like the rest, and drawn from
         // there once the earlier screen no longer shows.
-        if (!earlierScreenDraws) texture->leaveOldPage();
-        const bool moving = texture->isOnOldPage();
-        if (moving ? texture->hasPlaceAhead() : texture->isDecoded()) continue; // listed twice
-        texture->decodeAhead();
+        if (!earlierScreenDraws) texture->state().leaveOldPage();
+        const bool moving = texture->state().isOnOldPage();
+        if (moving ? texture->state().hasPlaceAhead() : texture->state().isDecoded()) continue; // listed twice
+        texture->state().decodeAhead();
         // With no worker this thread decodes, a slice at a time, in the time left.
-        if (inOrder && double(SDL_GetPerformanceCounter() - start) < budget && !decoder.isReady(texture))
+        if (inOrder && double(SDL_GetPerformanceCounter() - start) < budget && !decoder.isReady(&texture->state()))
             decoder.decodeSome((budget - double(SDL_GetPerformanceCounter() - start)) * 1000.0 /
                                double(SDL_GetPerformanceFrequency()));
-        inOrder = inOrder && double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(texture);
+        inOrder = inOrder && double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(&texture->state());
         if (!inOrder) continue;
-        if (moving) texture->placeAhead();
-        else texture->drawArea();
+        if (moving) texture->state().placeAhead();
+        else texture->state().drawArea();
     }
 }
 

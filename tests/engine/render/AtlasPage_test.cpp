@@ -7,6 +7,7 @@
 #include "engine/scene/EngineTest.hpp"
 #include "render/AtlasPage.hpp"
 #include "render/Render.hpp"
+#include "render/TextureState.hpp"
 
 #include <SDL.h>
 
@@ -103,8 +104,8 @@ TEST_F(AtlasPageTest, LargePicturesKeepATextureOfTheirOwn) {
     Sprite* small = show("small.png", {255, 0, 0, 255}, side, {200, 300});
     Sprite* large = show("large.png", {0, 0, 255, 255}, side + 1, {700, 300});
     EXPECT_EQ(render::drawFrame(director()), 2);
-    EXPECT_EQ(small->texture()->handle(), nullptr);
-    EXPECT_NE(large->texture()->handle(), nullptr);
+    EXPECT_EQ(small->texture()->state().handle(), nullptr);
+    EXPECT_NE(large->texture()->state().handle(), nullptr);
     EXPECT_TRUE(isRgb(pixel(200, 340), 255, 0, 0));
     EXPECT_TRUE(isRgb(pixel(700, 340), 0, 0, 255));
 }
@@ -149,7 +150,7 @@ TEST_F(AtlasPageTest, ATallPanelLeavesNoEmptyRowBesideIt) {
     for (int i = 0; i < 30; ++i) show("s" + std::to_string(i) + ".png", {0, Uint8(100 + i), 0, 255}, 200, {600, 320});
     render::drawFrame(director());
     EXPECT_EQ(render::drawFrame(director()), 1);
-    const TextureArea area = panel->texture()->drawArea();
+    const engine::render::TextureArea area = panel->texture()->state().drawArea();
     EXPECT_LT(640.f / (area.v1 - area.v0), 1200.f) << "rows of the page";
     EXPECT_TRUE(isRgb(pixel(60, 320), 255, 0, 0));
     EXPECT_TRUE(isRgb(pixel(600, 320), 0, 129, 0));
@@ -189,20 +190,20 @@ TEST_F(AtlasPageTest, PicturesTheNextScreenSharesMoveOnceTheOldScreenNoLongerSho
     Layer* next = nextScreen(scene, again, shared);
     Sprite* fresh = show("new.png", {0, 0, 255, 255}, 50, {500, 100}, next);
     const Texture* texture = again->texture().get();
-    ASSERT_TRUE(texture->isOnOldPage());
+    ASSERT_TRUE(texture->state().isOnOldPage());
     // While the old screen still draws it, it is drawn from where it is, and placed on the
     // new screen's page beside the new picture (the worker's pace is its own).
-    for (int i = 0; i < 2000 && !(texture->hasPlaceAhead() && fresh->texture()->isDecoded()); ++i) {
+    for (int i = 0; i < 2000 && !(texture->state().hasPlaceAhead() && fresh->texture()->state().isDecoded()); ++i) {
         cache.decodeAhead(1000.0, {scene}, true);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_TRUE(texture->isOnOldPage());
-    ASSERT_TRUE(texture->hasPlaceAhead());
+    EXPECT_TRUE(texture->state().isOnOldPage());
+    ASSERT_TRUE(texture->state().hasPlaceAhead());
     const std::uint64_t decoded = render::decodedBytes();
     // Then it is drawn from there, decoded no more.
     cache.decodeAhead(1000.0, {scene}, false);
-    EXPECT_FALSE(texture->isOnOldPage());
-    EXPECT_EQ(texture->drawArea().handle, fresh->texture()->drawArea().handle);
+    EXPECT_FALSE(texture->state().isOnOldPage());
+    EXPECT_EQ(texture->state().drawArea().handle, fresh->texture()->state().drawArea().handle);
     EXPECT_EQ(render::decodedBytes(), decoded);
     director().replaceScene(scene, 0.f);
     frame();
@@ -228,7 +229,7 @@ TEST_F(AtlasPageTest, APictureTheCacheForgotStillLeavesTheOldScreensPage) {
         render::drawFrame(director());
     }
     ASSERT_FALSE(director().isInTransition());
-    EXPECT_FALSE(kept->texture()->isOnOldPage());
+    EXPECT_FALSE(kept->texture()->state().isOnOldPage());
     EXPECT_TRUE(isRgb(pixel(100, 540), 255, 0, 0));
 }
 

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,64 @@ TEST(PictureDecoder, ResultsReachTheirKeysAndForgottenOnesAreFreed) {
     auto again = decoder.take(&keys[1], files[1]);
     ASSERT_NE(again.surface, nullptr);
     SDL_FreeSurface(again.surface);
+}
+
+// A reader that holds the worker on "held.png" until let go, and throws on "throws.png".
+struct StandIn {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false, letGo = false;
+    int reads = 0;
+
+    PictureDecoder::Result read(const std::string& path) {
+        std::unique_lock lock(mutex);
+        ++reads;
+        if (path == "throws.png") throw std::bad_alloc();
+        if (path == "held.png" && !letGo) {
+            holding = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return letGo; });
+        }
+        return {SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32), {}};
+    }
+    void waitUntilHolding() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return holding; });
+    }
+    void release() {
+        std::lock_guard lock(mutex);
+        letGo = true;
+        changed.notify_all();
+    }
+};
+
+TEST(PictureDecoder, APictureForgottenMidDecodeIsNeverDeliveredAndAThrowingReadFailsOnlyItsPicture) {
+    StandIn standIn;
+    PictureDecoder decoder(PictureDecoder::Where::Worker, [&](const std::string& path) { return standIn.read(path); });
+    int held = 0, after = 0, throwing = 0, last = 0;
+    decoder.request(&held, "held.png");
+    standIn.waitUntilHolding();
+    decoder.forget(&held);
+    decoder.request(&after, "after.png");
+    standIn.release();
+    // Jobs run in order, so once `after` is in, the held one is done with: it was dropped
+    // (its surface freed), not kept for a key that went away.
+    auto r = decoder.take(&after, "after.png");
+    ASSERT_NE(r.surface, nullptr);
+    SDL_FreeSurface(r.surface);
+    EXPECT_FALSE(decoder.isReady(&held));
+
+    // A throw is the picture's failure, said in its error; the worker goes on with the next.
+    decoder.request(&throwing, "throws.png");
+    decoder.request(&last, "last.png");
+    auto failed = decoder.take(&throwing, "throws.png");
+    EXPECT_EQ(failed.surface, nullptr);
+    EXPECT_NE(failed.error.find("bad_alloc"), std::string::npos) << failed.error;
+    auto next = decoder.take(&last, "last.png");
+    ASSERT_NE(next.surface, nullptr);
+    SDL_FreeSurface(next.surface);
+    std::lock_guard lock(standIn.mutex);
+    EXPECT_EQ(standIn.reads, 4); // nothing read twice
 }
 
 // Every pixel as 8-bit RGBA.

@@ -5,6 +5,7 @@
 #include "engine/scene/EngineTest.hpp"
 #include "render/Render.hpp"
 #include "render/RenderQueue.hpp"
+#include "render/TextureState.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -212,7 +213,7 @@ TEST_F(RenderTest, PicturesLoadedWithoutARendererStillDraw) {
     dropTarget();
     Sprite* s = sprite(red, 200, 200);
     EXPECT_EQ(s->contentSize(), Size(100, 100));
-    EXPECT_EQ(s->texture()->handle(), nullptr);
+    EXPECT_EQ(s->texture()->state().handle(), nullptr);
     makeTarget(960, 640);
     EXPECT_TRUE(isRgb(at(200, 200), 255, 0, 0));
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/EngineTest.hpp"
 #include "render/AtlasPage.hpp"
 #include "render/Render.hpp"
+#include "render/TextureState.hpp"
 
 #include <SDL.h>
 
@@ -48,10 +49,10 @@ TEST_F(TextureTest, TheSizeComesFirstThePixelsAtTheFirstDraw) {
     const std::uint64_t before = render::decodedBytes();
     Sprite* s = show(picture("a.png", 30, 7), layer);
     EXPECT_EQ(s->contentSize(), Size(30, 7));
-    EXPECT_FALSE(s->texture()->isDecoded());
+    EXPECT_FALSE(s->texture()->state().isDecoded());
     EXPECT_EQ(render::decodedBytes(), before);
     render::drawFrame(director());
-    EXPECT_TRUE(s->texture()->isDecoded());
+    EXPECT_TRUE(s->texture()->state().isDecoded());
     EXPECT_EQ(render::decodedBytes(), before + 30 * 7 * 4);
     render::drawFrame(director());
     EXPECT_EQ(render::decodedBytes(), before + 30 * 7 * 4);
@@ -105,7 +106,7 @@ TEST_F(TextureTest, ABrokenBodyIsReportedOnceWhenDrawn) {
     EXPECT_EQ(trace.lines({"error"}).size(), 0u);
     render::drawFrame(director());
     render::drawFrame(director());
-    EXPECT_TRUE(s->texture()->hasFailed());
+    EXPECT_TRUE(s->texture()->state().hasFailed());
     EXPECT_EQ(trace.lines({"error"}).size(), 1u);
 }
 
@@ -136,7 +137,7 @@ TEST_F(TextureTest, TheOldScreensPicturesGoWhenTheSwitchHasEnded) {
     EXPECT_TRUE(old.expired());
     // What both screens show was neither loaded nor decoded again.
     EXPECT_EQ(again->texture().get(), sharedTexture);
-    EXPECT_TRUE(again->texture()->isDecoded());
+    EXPECT_TRUE(again->texture()->state().isDecoded());
 }
 
 TEST_F(TextureTest, AFileJustWrittenIsDrawnFromThePixelsAtHand) {
@@ -174,7 +175,7 @@ TEST_F(TextureTest, PicturesInUseAreDecodedAhead) {
     const std::uint64_t before = render::decodedBytes();
     auto allDecoded = [&] {
         for (Sprite* s : sprites)
-            if (!s->texture()->isDecoded()) return false;
+            if (!s->texture()->state().isDecoded()) return false;
         return true;
     };
     // The worker's pace is its own: wait for it, within reason.
@@ -188,7 +189,7 @@ TEST_F(TextureTest, PicturesInUseAreDecodedAhead) {
     EXPECT_EQ(render::decodedBytes(), before + expected);
     render::drawFrame(director());
     EXPECT_EQ(render::decodedBytes(), before + expected);
-    EXPECT_FALSE(cache().load(unusedTexture->file())->isDecoded());
+    EXPECT_FALSE(cache().load(unusedTexture->file())->state().isDecoded());
 }
 
 } // namespace

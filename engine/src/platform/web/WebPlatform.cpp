@@ -24,15 +24,21 @@ constexpr int kMaxFramesPerCallback = 4;
 
 WebPlatform* gWeb = nullptr;
 
-// The page (page.js) sets these hooks on Module; each one is optional.
-EM_JS(void, pageSyncFiles, (), {
-    if (Module.heartmendSync) Module.heartmendSync();
+// The page (page.js) sets its hooks on Module under the game's name ("<name>Sync", ...); each
+// one is optional.
+EM_JS(void, pageHook, (const char* hook), {
+    const f = Module[UTF8ToString(hook)];
+    if (f) f();
 });
-EM_JS(void, pageFrameShown, (), {
-    if (Module.heartmendFrameShown) Module.heartmendFrameShown();
+EM_JS(void, pageHookWith, (const char* hook, int value), {
+    const f = Module[UTF8ToString(hook)];
+    if (f) f(value);
 });
-EM_JS(void, pageEnded, (int status), {
-    if (Module.heartmendEnded) Module.heartmendEnded(status);
+// The page calls the game as Module._<name>_back and Module._<name>_away.
+EM_JS(void, pageNameEntries, (const char* name), {
+    const n = UTF8ToString(name);
+    Module['_' + n + '_back'] = Module['_engine_page_back'];
+    Module['_' + n + '_away'] = Module['_engine_page_away'];
 });
 EM_JS(void, pageSetTitle, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, pageOpenTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
@@ -67,6 +73,12 @@ void onBrowserFrame(void*) {
 
 } // namespace
 
+WebPlatform::WebPlatform()
+    : syncHook_(application().name + "Sync"), frameShownHook_(application().name + "FrameShown"),
+      endedHook_(application().name + "Ended") {
+    pageNameEntries(application().name.c_str());
+}
+
 bool WebPlatform::open(Size) {
     // The page's canvas fills the browser's window; SDL keeps it so as the window changes.
     const int w = pageWindowWidth(), h = pageWindowHeight();
@@ -100,7 +112,7 @@ void WebPlatform::pollEvents(InputQueue& input, AppDelegate& delegate) {
 
 void WebPlatform::present() {
     SdlWindowPlatform::present();
-    pageFrameShown();
+    pageHook(frameShownHook_.c_str());
 }
 
 void WebPlatform::showStats(const std::string& line) {
@@ -139,23 +151,23 @@ void WebPlatform::tickNow() {
     if (director.hasEnded()) {
         emscripten_cancel_main_loop();
         syncFiles();
-        pageEnded(director.exitStatus());
+        pageHookWith(endedHook_.c_str(), director.exitStatus());
     }
 }
 
 void WebPlatform::syncFiles() {
     synced_ = files::writeCount();
-    pageSyncFiles();
+    pageHook(syncHook_.c_str());
 }
 
 } // namespace engine::platform
 
 // The browser's back (a phone's back gesture): the page calls this.
-extern "C" EMSCRIPTEN_KEEPALIVE void heartmend_back() {
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_back() {
     if (engine::platform::gWeb) engine::platform::gWeb->backPressed();
 }
 
 // The page is hidden, or shows its turn-your-phone screen (1), or is the game's again (0).
-extern "C" EMSCRIPTEN_KEEPALIVE void heartmend_away(int away) {
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_away(int away) {
     if (engine::platform::gWeb) engine::platform::gWeb->awayChanged(away != 0);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine::platform {
 
@@ -15,7 +16,8 @@ namespace engine::platform {
 // browser's lasting storage after each write.
 class WebPlatform final : public SdlWindowPlatform {
 public:
-    WebPlatform() = default;
+    // Names the page's hooks and entries after the game.
+    WebPlatform();
     ~WebPlatform() override = default;
 
     bool open(Size frame) override;
@@ -44,6 +46,7 @@ private:
     // Copies the writable folder to the browser's lasting storage.
     void syncFiles();
 
+    const std::string syncHook_, frameShownHook_, endedHook_;
     std::unique_ptr<FrameLoop> frames_;
     int backs_ = 0;            // back presses from the page not yet delivered
     std::uint64_t synced_ = 0; // writes already copied to lasting storage
