@@ -87,26 +87,24 @@ def saved():
                                   L.OUTLINE, None))
 
 
-def no_link():
-    """Said when nothing on this computer opens a link (the store's, the privacy policy)."""
+def _warning(line):
+    """A pill with a coral "!" and one line: something the player asked for did not happen."""
     svg = Svg(470, 80)
     return svg.add(L.rect(2, 6, 466, 72, 36, L.SHADOW, None, opacity=0.25),
                    L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
                    L.circle(46, 38, 24, L.CORAL, L.OUTLINE, 3),
                    L.text(46, 47, "!", 26, L.WHITE, None),
-                   L.text_between(82, 458, 45, "No program here opens this link", 16,
-                                  L.OUTLINE, None))
+                   L.text_between(82, 458, 45, line, 16, L.OUTLINE, None))
+
+
+def no_link():
+    """Said when nothing on this computer opens a link (the store's, the privacy policy)."""
+    return _warning("No program here opens this link")
 
 
 def not_saved():
     """Said when the photo could not be kept (folder full, read-only, or not a folder)."""
-    svg = Svg(470, 80)
-    return svg.add(L.rect(2, 6, 466, 72, 36, L.SHADOW, None, opacity=0.25),
-                   L.rect(2, 2, 466, 72, 36, L.WHITE, L.OUTLINE, 3.5),
-                   L.circle(46, 38, 24, L.CORAL, L.OUTLINE, 3),
-                   L.text(46, 47, "!", 26, L.WHITE, None),
-                   L.text_between(82, 458, 45, "Sorry, your photo could not be saved", 16,
-                                  L.OUTLINE, None))
+    return _warning("Sorry, your photo could not be saved")
 
 
 def make(build):
