@@ -103,14 +103,7 @@ TEST_F(ContentCheckerTest, FilesAreJudgedByWhatUsingThemCosts) {
 // would be a million nodes: the check says so for each file that does (fan2 is 11,111 nodes),
 // and passes the rest (fan3 is 1,111).
 TEST_F(ContentCheckerTest, AFileThatExpandsPastTheNodeLimitIsAProblem) {
-    for (int i = 0; i < 6; ++i) {
-        std::string children;
-        for (int k = 0; k < 10; ++k)
-            children +=
-                std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) + R"(.csb"})";
-        scene("fan" + std::to_string(i) + ".csb", R"({"name": "f", "children": [)" + children + "]}");
-    }
-    scene("fan6.csb", R"({"name": "leaf"})");
+    fanOut(R"({"name": "leaf"})");
     struct Case {
         const char* file;
         bool tooBig;

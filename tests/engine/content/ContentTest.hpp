@@ -69,6 +69,19 @@ protected:
         return write(name, text + "}");
     }
 
+    // fan0.csb to fan5.csb, each embedding the next ten times, down to fan6.csb (`leaf`): deep
+    // enough for no limit of embedding, a million nodes when built whole.
+    void fanOut(const std::string& leaf) {
+        for (int i = 0; i < 6; ++i) {
+            std::string children;
+            for (int k = 0; k < 10; ++k)
+                children += std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) +
+                            R"(.csb"})";
+            scene("fan" + std::to_string(i) + ".csb", R"({"name": "f", "children": [)" + children + "]}");
+        }
+        scene("fan6.csb", leaf);
+    }
+
     std::vector<std::string> errors() const { return trace_.errors(); }
 
     // Error lines that contain every one of `parts`.

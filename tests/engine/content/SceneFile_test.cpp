@@ -254,14 +254,7 @@ std::size_t treeSize(const Node* n) {
 }
 
 TEST_F(SceneFileTest, AFileThatExpandsPastTheNodeLimitIsCutThere) {
-    for (int i = 0; i < 6; ++i) {
-        std::string children;
-        for (int k = 0; k < 10; ++k)
-            children +=
-                std::string(k ? ", " : "") + R"({"type": "file", "file": "fan)" + std::to_string(i + 1) + R"(.csb"})";
-        scene("fan" + std::to_string(i) + ".csb", R"({"name": "f", "children": [)" + children + "]}");
-    }
-    scene("fan6.csb", R"({"name": "leaf", "children": [{"name": "a"}, {"name": "b"}]})");
+    fanOut(R"({"name": "leaf", "children": [{"name": "a"}, {"name": "b"}]})");
     for (int round = 0; round < 2; ++round) {
         Node* root = SceneReader::createNode("fan0.csb");
         ASSERT_NE(root, nullptr);
