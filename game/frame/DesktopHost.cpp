@@ -144,10 +144,6 @@ void DesktopHost::receive(const std::string& text) {
         }
     } else if (name == "hideAd") {
         showBanner(false);
-    } else if (engine::isScriptedRun() && (name == "loadAdMobInterstitial" || name == "requestAdMobInterstitial" ||
-                                           name.rfind("callUnityAd", 0) == 0)) {
-        // A script plays these screens' part with its own bridge lines, as it does headless:
-        // a sample screen of ours would take the taps it meant for the game.
     } else if (name == "loadAdMobInterstitial" || name == "requestAdMobInterstitial") {
         showInterstitial();
     } else if (name == "callUnityAd10" || name == "callUnityAd20" || name == "callUnityAd30") {
