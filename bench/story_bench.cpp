@@ -176,7 +176,8 @@ Run play(const fs::path& dir, bool window) {
     std::ofstream(script) << storyScript(window);
     std::vector<std::string> args = {HEARTMEND_GAME, "--script",   script.string(),         "--trace",
                                      trace.string(), "--data-dir", (dir / "data").string(), "--stats"};
-    if (!window) args.push_back("--headless");
+    // The script plays the host's part in the window too, so both runs play the same story.
+    args.push_back(window ? "--no-host" : "--headless");
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");
     // The sampler follows this run's trace from its first line, not an earlier run's.

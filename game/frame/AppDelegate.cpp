@@ -34,7 +34,8 @@ bool AppDelegate::applicationStart() {
     addSearchPaths();
     InstallBridge();
     // In the window nobody else answers the game's messages; in a browser page the page does.
-    if (engine::hasWindow() && !engine::host::inJvm() && !DesktopHost::instance() && !WebHost::install())
+    if (engine::hasWindow() && engine::wantsStandInHost() && !engine::host::inJvm() && !DesktopHost::instance() &&
+        !WebHost::install())
         DesktopHost::install();
 
     auto& settings = engine::Settings::instance();

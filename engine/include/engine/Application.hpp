@@ -36,6 +36,9 @@ bool hasWindow();
 // True when a script or the random player plays this run, not a person: what the run writes
 // for a player (photos) then stays in its data folder.
 bool isScriptedRun();
+// False headless and with --no-host: nothing stands in for the phone's host, whose part (ads,
+// videos, the photo's copy) the run's script plays with its bridge lines.
+bool wantsStandInHost();
 
 // Asks the platform to open a link (the system's URL handler in the window, a new tab in
 // the browser).

@@ -46,6 +46,7 @@ constexpr double kTimeEpsilon = 1e-9;
 // The platform of the run under way, for openURL; null outside runApplication.
 platform::Platform* gPlatform = nullptr;
 bool gScripted = false;
+bool gNoHost = false;
 
 std::function<void(const std::string&)>& linkFailureHandler() {
     static std::function<void(const std::string&)> handler;
@@ -120,6 +121,7 @@ int Session::run(AppDelegate& delegate) {
     }
     openStore();
     if (!openPlatform()) return 1;
+    gNoHost = options_.noHost || options_.headless;
     if (!delegate.applicationStart()) {
         logError("the game did not start");
         return 1;
@@ -249,6 +251,7 @@ int runApplication(int argc, char** argv, AppDelegate& delegate) {
 bool hasWindow() { return gPlatform && gPlatform->drawsEveryFrame(); }
 
 bool isScriptedRun() { return gScripted; }
+bool wantsStandInHost() { return !gNoHost; }
 
 void openURL(const std::string& url) {
     trace::event("url", {{"url", url}});

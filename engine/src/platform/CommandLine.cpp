@@ -102,6 +102,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
             o.fast = true;
             continue;
         }
+        if (arg == "--no-host") {
+            o.noHost = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             o.help = true;
             continue;
@@ -140,6 +144,8 @@ std::string CommandLine::usage(const std::string& program) {
            "                      (a 'stats' trace event and a log line; F3 toggles it in the window)\n"
            "  --fast              in the window: draw and present every frame as soon as it can, not\n"
            "                      at the frame rate (game time is frames, so a script plays the same)\n"
+           "  --no-host           in the window: no stand-in for the phone's host (ads, videos, photos);\n"
+           "                      the script's bridge lines answer the game, as they do headless\n"
            "  --verbose           print the debug lines on the terminal too (the trace always has them)\n"
            "  --help              show this and exit\n"
            "Exit status: 0 the script or the game ended normally (or the game's own status), 2 a bad\n"

@@ -14,6 +14,7 @@ struct Options {
     bool stats = false;
     bool verbose = false;
     bool fast = false;   // the window draws and presents every frame as soon as it can
+    bool noHost = false; // the window gets no stand-in host: the script answers for it
     std::string script;  // empty: none
     std::string trace;   // empty: none; "-": standard output
     std::string record;  // empty: none; else the script written of this run

@@ -72,4 +72,34 @@ TEST(WindowRecord, APlayReplaysHeadlessToTheSameTrace) {
     EXPECT_EQ(comparable(enginetest::readFile(dir.file("replay.jsonl"))), comparable(windowTrace));
 }
 
+// A script written for headless runs plays the same in the window once nothing stands in for
+// the host there: no sample ad takes its first tap on the board, no sample video pays twice.
+constexpr const char* kHeadlessPlay = R"(wait 8
+tapnode playBtn
+wait 1.5
+tapnode board4
+wait 1
+tapnode board1
+wait 3
+)";
+
+TEST(WindowNoHost, AHeadlessScriptPlaysTheSameInTheWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    enginetest::TempDir dir;
+    std::ofstream(dir.file("play.script")) << kHeadlessPlay;
+    const auto play = [&](std::vector<std::string> mode, const std::string& name) {
+        std::vector<std::string> args{HEARTMEND_BINARY};
+        args.insert(args.end(), mode.begin(), mode.end());
+        for (const std::string& a : {std::string("--script"), dir.file("play.script"), std::string("--trace"),
+                                     dir.file(name + ".jsonl"), std::string("--data-dir"), dir.file(name)})
+            args.push_back(a);
+        const int status = enginetest::runProgram(args, dir.file(name + ".out"));
+        EXPECT_EQ(status, 0) << enginetest::readFile(dir.file(name + ".out"));
+        return comparable(enginetest::readFile(dir.file(name + ".jsonl")));
+    };
+    const std::string window = play({"--fast", "--no-host"}, "window");
+    ASSERT_NE(window.find("\"enter\",\"name\":\"GamePlayScenceDressUp\""), std::string::npos) << window;
+    EXPECT_EQ(window, play({"--headless"}, "headless"));
+}
+
 } // namespace
