@@ -152,28 +152,18 @@ std::string readFile(const fs::path& path) {
 
 std::string gScript = HEARTMEND_STORY_SCRIPT;
 
-// The script without its screenshots. In the window the desktop host is real: it shows a
-// sample interstitial on the selection board for four seconds, which takes the touches meant
-// for it, and plays its sample video to the end before it answers a video itself (the
-// script's stand-in answer would find the video still over the screen).
-std::string storyScript(bool window) {
+// The script without its screenshots. Its bridge lines play the host's part in both runs.
+std::string storyScript() {
     std::istringstream in(readFile(gScript));
     std::string out;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("screenshot", 0) == 0) continue;
-        if (window && (line.rfind("downnode board", 0) == 0 || line.rfind("tapnode board", 0) == 0)) out += "wait 4\n";
-        if (window && line.rfind("bridge ", 0) == 0 && line.find("\"returnFromUnity\"") != std::string::npos) {
-            out += "wait 5.5\n";
-            continue;
-        }
-        out += line + "\n";
-    }
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("screenshot", 0) != 0) out += line + "\n";
     return out;
 }
 
 Run play(const fs::path& dir, bool window) {
     const fs::path script = dir / "story.script", trace = dir / "trace.jsonl";
-    std::ofstream(script) << storyScript(window);
+    std::ofstream(script) << storyScript();
     std::vector<std::string> args = {HEARTMEND_GAME, "--script",   script.string(),         "--trace",
                                      trace.string(), "--data-dir", (dir / "data").string(), "--stats"};
     // The script plays the host's part in the window too, so both runs play the same story.
