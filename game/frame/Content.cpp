@@ -7,6 +7,19 @@
 #include "engine/Timeline.hpp"
 
 namespace content {
+namespace {
+
+// Down every level of the path but the last; returns the last level's name.
+engine::Node* above(engine::Node* root, const std::string& path, std::string& last) {
+    engine::Node* node = root;
+    std::size_t from = 0;
+    for (std::size_t slash; (slash = path.find('/', from)) != std::string::npos; from = slash + 1)
+        node = child(node, path.substr(from, slash - from).c_str());
+    last = path.substr(from);
+    return node;
+}
+
+} // namespace
 
 engine::Node* load(const std::string& file) { return engine::SceneReader::createNode(file); }
 
@@ -42,6 +55,36 @@ engine::ParticleSystem* particles(engine::Node* parent, const char* name) {
 
 engine::ProgressBar* progressBar(engine::Node* parent, const char* name) {
     return engine::SceneReader::childAs<engine::ProgressBar>(parent, name);
+}
+
+engine::Node* child(engine::Node* root, const NodeName& name) {
+    std::string last;
+    engine::Node* parent = above(root, name.path(), last);
+    return child(parent, last.c_str());
+}
+
+engine::Node* child(engine::Node* root, const NodeSeries& series, int i) {
+    std::string last;
+    engine::Node* parent = above(root, series[i], last);
+    return child(parent, last.c_str());
+}
+
+engine::Sprite* sprite(engine::Node* root, const NodeName& name) {
+    std::string last;
+    engine::Node* parent = above(root, name.path(), last);
+    return sprite(parent, last.c_str());
+}
+
+engine::Sprite* sprite(engine::Node* root, const NodeSeries& series, int i) {
+    std::string last;
+    engine::Node* parent = above(root, series[i], last);
+    return sprite(parent, last.c_str());
+}
+
+engine::ParticleSystem* particles(engine::Node* root, const NodeName& name) {
+    std::string last;
+    engine::Node* parent = above(root, name.path(), last);
+    return particles(parent, last.c_str());
 }
 
 } // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Names.hpp"
+
 #include <initializer_list>
 #include <string>
 
@@ -28,5 +30,12 @@ engine::Sprite* sprite(engine::Node* parent, const char* name);
 engine::Sprite* sprite(engine::Node* parent, std::initializer_list<const char*> names);
 engine::ParticleSystem* particles(engine::Node* parent, const char* name);
 engine::ProgressBar* progressBar(engine::Node* parent, const char* name);
+
+// The same for a name of a screen's name table, from the root of the name's file down its path.
+engine::Node* child(engine::Node* root, const NodeName& name);
+engine::Node* child(engine::Node* root, const NodeSeries& series, int i);
+engine::Sprite* sprite(engine::Node* root, const NodeName& name);
+engine::Sprite* sprite(engine::Node* root, const NodeSeries& series, int i);
+engine::ParticleSystem* particles(engine::Node* root, const NodeName& name);
 
 } // namespace content

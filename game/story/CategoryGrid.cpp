@@ -30,8 +30,8 @@ void CategoryGrid::load(engine::Node* grid, std::vector<engine::Node*> buttons, 
     grid_ = grid;
     buttons_ = std::move(buttons);
     sounds_ = sounds;
-    next_ = content::child(grid, "gridbtn1");
-    previous_ = content::child(grid, "gridbtn2");
+    next_ = content::child(grid, kNext);
+    previous_ = content::child(grid, kPrevious);
     items_.clear();
     for (int c = 0; c < categoryCount(); ++c) {
         for (int k = 0; k < itemsPerCategory(); ++k) {
@@ -118,4 +118,17 @@ void CategoryGrid::slideTo(engine::Vec2 to) {
 
 void CategoryGrid::hideAll() {
     for (engine::Sprite* item : items_) item->setVisible(false);
+}
+
+CategoryGrid::Names::Names(const content::SceneFile& file, const std::string& grid, const std::string& buttons,
+                           int count)
+    : grid(file, grid), next(file, grid + "/" + kNext), previous(file, grid + "/" + kPrevious),
+      buttons(file, buttons, count) {}
+
+void CategoryGrid::load(engine::Node* root, const Names& names, CategoryLayout layout, Music* sounds) {
+    engine::Node* grid = content::child(root, names.grid);
+    std::vector<engine::Node*> buttons;
+    buttons.reserve(std::size_t(names.buttons.count()));
+    for (int i = 0; i < names.buttons.count(); ++i) buttons.push_back(content::child(root, names.buttons, i));
+    load(grid, std::move(buttons), std::move(layout), sounds);
 }

@@ -13,3 +13,12 @@ Character Character::load(engine::Node* parent, const char* childName, const std
     c.idleTimeline->play("Breathing", true);
     return c;
 }
+
+Character Character::load(engine::Node* parent, const CastName& cast) {
+    Character c;
+    c.node = content::child(parent, cast.node);
+    c.idleTimeline = pausedTimeline(c.node, cast.file());
+    c.storyTimeline = pausedTimeline(c.node, cast.file());
+    c.idleTimeline->play(cast.breathing, true);
+    return c;
+}

@@ -61,6 +61,34 @@ void DragChain::addNumbered(engine::Node* parent, engine::Timeline* timeline, in
     }
 }
 
+namespace {
+std::optional<content::AnimationSeries> animations(const content::SceneFile& file, const std::string& prefix,
+                                                   int count) {
+    if (prefix.empty()) return std::nullopt;
+    return std::optional<content::AnimationSeries>(std::in_place, file, prefix, count);
+}
+} // namespace
+
+DragChain::NumberedNames::NumberedNames(const content::SceneFile& file, int count, const Numbered& prefixes)
+    : items(file, prefixes.item, count), hints(animations(file, prefixes.hint, count)),
+      picks(animations(file, prefixes.pick, count)), drops(animations(file, prefixes.drop, count)) {
+    if (prefixes.target) targets.emplace(file, prefixes.target, count);
+}
+
+void DragChain::addNumbered(engine::Node* parent, engine::Timeline* timeline, const NumberedNames& names,
+                            const DragEntry& like) {
+    for (int i = 0; i < names.items.count(); ++i) {
+        DragEntry e = like;
+        e.item = content::child(parent, names.items, i);
+        if (names.targets) e.target = content::child(parent, *names.targets, i);
+        e.timeline = timeline;
+        if (names.hints) e.hint = (*names.hints)[i];
+        if (names.picks) e.pick = (*names.picks)[i];
+        if (names.drops) e.drop = (*names.drops)[i];
+        add(std::move(e));
+    }
+}
+
 void DragChain::hint(int i) {
     DragEntry& e = entry(i);
     e.enabled = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Names.hpp"
 #include "story/RubTool.hpp"
 
 #include "engine/Types.hpp"
@@ -96,6 +97,15 @@ public:
         std::string hint, pick, drop;
     };
     void addNumbered(engine::Node* parent, engine::Timeline* timeline, int count, const Numbered& names,
+                     const DragEntry& like = {});
+    // The same for the names of a name table; `parent` is the root of their file.
+    struct NumberedNames {
+        NumberedNames(const content::SceneFile& file, int count, const Numbered& prefixes);
+        content::NodeSeries items;
+        std::optional<content::NodeSeries> targets;
+        std::optional<content::AnimationSeries> hints, picks, drops;
+    };
+    void addNumbered(engine::Node* parent, engine::Timeline* timeline, const NumberedNames& names,
                      const DragEntry& like = {});
 
     // Entry i becomes pickable and its hint loops.

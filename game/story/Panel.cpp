@@ -18,3 +18,11 @@ Panel Panel::load(engine::Node* parent, const char* childName, const std::string
     p.timeline = pausedTimeline(p.node, file);
     return p;
 }
+
+Panel Panel::load(engine::Node* parent, const content::Embedded& panel) {
+    Panel p;
+    p.node = content::child(parent, panel.node);
+    p.node->setOpacityGroup(true);
+    p.timeline = pausedTimeline(p.node, panel.file());
+    return p;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Names.hpp"
+
 #include <string>
 
 namespace engine {
@@ -17,4 +19,6 @@ struct Panel {
     engine::Timeline* timeline = nullptr; // owned by node
 
     static Panel load(engine::Node* parent, const char* childName, const std::string& file);
+    // The panel of a name table: `parent` is the root of the file the panel is in.
+    static Panel load(engine::Node* parent, const content::Embedded& panel);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/hotel/HotelNames.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
@@ -60,6 +61,7 @@ private:
     void ringPolished();
     void ending();
 
+    const HotelNames& n = content::names<HotelNames>();
     Panel back;
     Character girl;
     Character boy;

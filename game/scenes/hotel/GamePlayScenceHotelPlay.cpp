@@ -80,7 +80,7 @@ bool GamePlayScenceHotel::touchClothGrid(engine::Vec2 p) {
     const engine::Vec2 world = convertToWorldSpace(p);
     if (cloths.touchDone(world)) {
         stepHints().done(cloths.doneButton());
-        run({{0, {cue::play(sceneTimeline, "GridOut")}}, {1.5, {cue::burst()}}, {3.5, {cue::hint(tasks, 2)}}},
+        run({{0, {cue::play(sceneTimeline, n.gridOut)}}, {1.5, {cue::burst()}}, {3.5, {cue::hint(tasks, 2)}}},
             Hold::Busy);
         return true;
     }
@@ -115,7 +115,9 @@ void GamePlayScenceHotel::tuneGuitar() {
 void GamePlayScenceHotel::guitarMended() {
     run({{1, {cue::randomSound(kExpression), cue::burst()}},
          {3, {cue::fadeOut(guitarPanel.node, kPanelFade)}},
-         {5, {cue::sound("sounds/guitar-use.mp3"), cue::show(signer.node), cue::loop(signer.storyTimeline, "Guitar2")}},
+         {5,
+          {cue::sound("sounds/guitar-use.mp3"), cue::show(signer.node),
+           cue::loop(signer.storyTimeline, n.signerPlays)}},
          {6, {cue::hint(tasks, 4)}}},
         Hold::Busy);
 }
@@ -127,7 +129,7 @@ void GamePlayScenceHotel::ringPolished() {
     DragEntry& polisher = ring.entry(3);
     run({{0, {cue::randomSound(kExpression)}},
          {kFlyHome, {cue::scale(polisher.item, 0, kPolisherRest), cue::burst()}},
-         {kFlyHome + 2, {cue::fadeOut(ringPanel.node, kPanelFade), cue::play(sceneTimeline, "RemoveButton")}},
+         {kFlyHome + 2, {cue::fadeOut(ringPanel.node, kPanelFade), cue::play(sceneTimeline, n.removeButton)}},
          {kFlyHome + 4, {cue::call([this] { ending(); })}}},
         Hold::Busy);
     polishing.release();
