@@ -29,24 +29,8 @@ engine::Timeline* timeline(engine::Node* node, const std::string& file) {
 
 engine::Node* child(engine::Node* parent, const char* name) { return engine::SceneReader::child(parent, name); }
 
-engine::Node* path(engine::Node* parent, std::initializer_list<const char*> names) {
-    engine::Node* node = parent;
-    for (const char* name : names) node = child(node, name);
-    return node;
-}
-
 engine::Sprite* sprite(engine::Node* parent, const char* name) {
     return engine::SceneReader::childAs<engine::Sprite>(parent, name);
-}
-
-engine::Sprite* sprite(engine::Node* parent, std::initializer_list<const char*> names) {
-    engine::Node* node = parent;
-    const char* last = "";
-    for (const char* name : names) {
-        if (*last) node = child(node, last);
-        last = name;
-    }
-    return sprite(node, last);
 }
 
 engine::ParticleSystem* particles(engine::Node* parent, const char* name) {

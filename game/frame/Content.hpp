@@ -2,7 +2,6 @@
 
 #include "frame/Names.hpp"
 
-#include <initializer_list>
 #include <string>
 
 namespace engine {
@@ -22,12 +21,9 @@ engine::Node* load(const std::string& file);
 engine::Timeline* timeline(engine::Node* node, const std::string& file);
 // One level down, by name.
 engine::Node* child(engine::Node* parent, const char* name);
-// Several levels down, one name a level.
-engine::Node* path(engine::Node* parent, std::initializer_list<const char*> names);
-// A sprite one or several levels down; a missing one, or a node of another kind, gets a sprite
-// stand-in, so the result is never null.
+// A sprite one level down; a missing one, or a node of another kind, gets a sprite stand-in, so
+// the result is never null.
 engine::Sprite* sprite(engine::Node* parent, const char* name);
-engine::Sprite* sprite(engine::Node* parent, std::initializer_list<const char*> names);
 engine::ParticleSystem* particles(engine::Node* parent, const char* name);
 engine::ProgressBar* progressBar(engine::Node* parent, const char* name);
 

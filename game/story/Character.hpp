@@ -25,7 +25,6 @@ struct Character {
 
     // Both timelines are made and paused at frame 0 before either plays, so that both can
     // move the character at once; then the idle one starts "Breathing".
-    static Character load(engine::Node* parent, const char* childName, const std::string& file);
-    // The character of a name table: `parent` is the root of the file the character is in.
+    // `parent` is the root of the file the character is in.
     static Character load(engine::Node* parent, const CastName& cast);
 };

@@ -15,8 +15,6 @@
 namespace {
 constexpr double kFlyHome = 0.3;
 constexpr double kBadgePops = 8.0 / 30;
-
-std::string numbered(const std::string& prefix, int i) { return prefix.empty() ? prefix : prefix + std::to_string(i); }
 } // namespace
 
 DragChain::DragChain(StoryScene* scene) { attach(scene); }
@@ -45,20 +43,6 @@ int DragChain::add(DragEntry entry) {
     entry.dragging = false;
     entries_.push_back(std::move(entry));
     return count() - 1;
-}
-
-void DragChain::addNumbered(engine::Node* parent, engine::Timeline* timeline, int count, const Numbered& names,
-                            const DragEntry& like) {
-    for (int i = 0; i < count; ++i) {
-        DragEntry e = like;
-        e.item = content::child(parent, (names.item + std::to_string(i)).c_str());
-        if (names.target) e.target = content::child(parent, (names.target + std::to_string(i)).c_str());
-        e.timeline = timeline;
-        e.hint = numbered(names.hint, i);
-        e.pick = numbered(names.pick, i);
-        e.drop = numbered(names.drop, i);
-        add(std::move(e));
-    }
 }
 
 namespace {

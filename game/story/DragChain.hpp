@@ -89,22 +89,20 @@ public:
 
     // Adds an entry; its home is the item's position now. Returns its index.
     int add(DragEntry entry);
-    // Entries "<item>0" ... and "<target>0" ... (children of `parent`), animations "<hint>i" ...,
-    // everything else as in `like`.
+    // The names of a numbered family of entries in a name table: items "<item>0" ..., targets
+    // "<target>0" ..., animations "<hint>0" ... ("" or null for none), all in one file.
     struct Numbered {
         const char* item;
         const char* target; // null for taps
         std::string hint, pick, drop;
     };
-    void addNumbered(engine::Node* parent, engine::Timeline* timeline, int count, const Numbered& names,
-                     const DragEntry& like = {});
-    // The same for the names of a name table; `parent` is the root of their file.
     struct NumberedNames {
         NumberedNames(const content::SceneFile& file, int count, const Numbered& prefixes);
         content::NodeSeries items;
         std::optional<content::NodeSeries> targets;
         std::optional<content::AnimationSeries> hints, picks, drops;
     };
+    // An entry for each name, `parent` being the root of their file; everything else as in `like`.
     void addNumbered(engine::Node* parent, engine::Timeline* timeline, const NumberedNames& names,
                      const DragEntry& like = {});
 

@@ -18,7 +18,6 @@ struct Panel {
     engine::Node* node = nullptr;         // not owned
     engine::Timeline* timeline = nullptr; // owned by node
 
-    static Panel load(engine::Node* parent, const char* childName, const std::string& file);
-    // The panel of a name table: `parent` is the root of the file the panel is in.
+    // `parent` is the root of the file the panel is in.
     static Panel load(engine::Node* parent, const content::Embedded& panel);
 };

@@ -1,6 +1,7 @@
 #include "game/story/ToolkitTest.hpp"
 
 #include "frame/Content.hpp"
+#include "scenes/breakup/BreakUpNames.hpp"
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
 
@@ -16,15 +17,16 @@ class DragChainTest : public storytest::ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        panel = Panel::load(kit->room(), "glassesMakingBg", "BreakUpGlassesMaking.csb");
+        panel = Panel::load(kit->room(), breakUp.glasses);
         chain.attach(kit);
         DragEntry like;
         like.dropSound = "sounds/drag-piece.mp3";
-        chain.addNumbered(panel.node, panel.timeline, 5, {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"}, like);
+        chain.addNumbered(panel.node, panel.timeline, breakUp.lenses, like);
     }
     engine::Vec2 centre(int i) { return chain.entry(i).item->boundingBox().center(); }
     engine::Vec2 targetCentre(int i) { return chain.entry(i).target->boundingBox().center(); }
 
+    const BreakUpNames& breakUp = content::names<BreakUpNames>();
     Panel panel;
     DragChain chain;
 };
@@ -204,7 +206,7 @@ TEST_F(DragChainTest, ATaskButtonAnswersOnlyWhileHintedAndIsTakenByATap) {
     tap.kind = DragEntry::Kind::Tap;
     tap.pickSound = "sounds/selection.mp3";
     std::vector<int> taken;
-    buttons.addNumbered(kit->room(), kit->roomTimeline(), 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, tap);
+    buttons.addNumbered(kit->room(), kit->roomTimeline(), breakUp.tasks, tap);
     for (int i = 0; i < 5; ++i) buttons.entry(i).step = [&taken, i] { taken.push_back(i); };
     auto at = [&](int i) { return buttons.entry(i).item->boundingBox().center(); };
     for (int i = 0; i < 5; ++i)
@@ -316,7 +318,7 @@ TEST_F(DragChainTest, AMistakeInTheChainsSetUpIsRefusedWithWhatToFix) {
 TEST_F(DragChainTest, SpritesAreLookedUpWithStandIns) {
     engine::Node* room = kit->room();
     EXPECT_EQ(content::sprite(room, "btn0"), content::child(room, "btn0"));
-    EXPECT_EQ(content::sprite(panel.node, {"item0"}), content::child(panel.node, "item0"));
+    EXPECT_EQ(content::sprite(room, breakUp.popcornFixed), content::child(content::child(room, "btn3fix"), "inner"));
     engine::Sprite* missing = content::sprite(room, "noSuchSprite");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(content::sprite(room, "noSuchSprite"), missing) << "the same stand-in each time";
