@@ -147,6 +147,7 @@ DragChain::Touched DragChain::touch(engine::Vec2 point) {
         if (e.pickZ) e.item->setLocalZOrder(*e.pickZ);
         e.dragging = true;
         picked_ = i;
+        holdsTouch_ = true;
         if (scene_) scene_->stepHints().carry(e.target);
         return Touched::Picked;
     }
@@ -158,17 +159,44 @@ void DragChain::move(engine::Vec2 point) {
     if (k < 0) return;
     DragEntry& e = entries_[k];
     e.item->setPosition(point);
-    if (!meets(e, point)) return;
-    if (e.kind == DragEntry::Kind::Rub) {
-        if (e.rub.rub(*scene_)) rubbed(e);
-    } else {
-        dropped(e);
+    if (e.kind == DragEntry::Kind::Rub && e.rub.isOneAtATime()) {
+        rubEach(e);
+        return;
+    }
+    const bool on = meets(e, point);
+    if (e.kind != DragEntry::Kind::Rub) {
+        if (on) dropped(e);
+        return;
+    }
+    if (e.rubbingShows) e.rubbingShows->setVisible(on);
+    if (!on) return;
+    if (e.rub.rub(*scene_)) {
+        rubbed(e);
+        rubbing_.release();
+    } else if (e.busyWhileRubbing && !rubbing_.held()) {
+        rubbing_ = scene_->holdBusy();
     }
 }
 
+// Each surface under the tool is rubbed on its own; the rub is done when all are settled.
+void DragChain::rubEach(DragEntry& e) {
+    bool over = false;
+    for (std::size_t s = 0; s < e.rub.surfaceCount(); ++s) {
+        if (!e.item->boundingBox().intersectsRect(e.rub.surface(s)->boundingBox())) continue;
+        over = true;
+        e.rub.rubOne(s, *scene_);
+    }
+    if (e.rubbingShows) e.rubbingShows->setVisible(over);
+    if (e.rub.allSettled()) rubbed(e);
+}
+
 bool DragChain::release() {
+    holdsTouch_ = false;
     int k = dragged();
-    if (k < 0) return false;
+    if (k < 0) {
+        rubbing_.release();
+        return false;
+    }
     DragEntry& e = entries_[k];
     e.dragging = false;
     if (scene_) scene_->stepHints().putDown();
@@ -181,6 +209,8 @@ bool DragChain::release() {
                       if (!back.hint.empty()) back.timeline->play(back.hint, true);
                   })}}},
                 Hold::Busy);
+    // After the release, whose own held return keeps the scene busy a little longer.
+    rubbing_.release();
     return true;
 }
 

@@ -10,10 +10,6 @@ namespace {
 constexpr double kPanelFade = 2.0;
 constexpr double kFlyHome = 0.3;
 const char* const kExpression = "sounds/SpaExp/";
-
-bool overlaps(const engine::Node* a, const engine::Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
 } // namespace
 
 void GamePlayScenceHotel::openPanel(const Panel& panel, DragChain& chain) {
@@ -27,50 +23,10 @@ void GamePlayScenceHotel::touchScene(engine::Vec2 p) {
     ring.touch(p);
 }
 
-void GamePlayScenceHotel::dragScene(engine::Vec2 p) {
-    if (tasks.dragged() == 0) {
-        tasks.entry(0).item->setPosition(p);
-        clean();
-    } else {
-        tasks.move(p);
-    }
-    guitar.move(p);
-    ring.move(p);
-    // While the cloth is on the ring no new touch begins, until it is lifted or the ring shines.
-    const DragEntry& polisher = ring.entry(3);
-    if (ring.dragged() == 3 && overlaps(polisher.item, polisher.target) && !polishing.held()) polishing = holdBusy();
-}
-
-void GamePlayScenceHotel::releaseScene() {
-    releaseChains();
-    // After the release, whose own held return keeps the scene busy a little longer.
-    polishing.release();
-}
-
-// Each move over a spot wipes a little of it away; one that is nearly gone is wiped clean.
-// The rubbing sound counts the moves over either spot.
-void GamePlayScenceHotel::clean() {
-    engine::Node* tool = tasks.entry(0).item;
-    bool rubbing = false;
-    for (std::size_t s = 0; s < dustSpots.size(); ++s) {
-        if (!overlaps(tool, dustSpots[s])) continue;
-        rubbing = true;
-        dust.rubOne(s, *this);
-    }
-    cleanerDust->setVisible(rubbing);
-    if (dust.allSettled()) cleaned();
-}
-
-// The table is clean: the tool goes back to its disc. The scene stays free meanwhile.
+// The table is clean and the tool on its way back to its disc. The scene stays free meanwhile.
 void GamePlayScenceHotel::cleaned() {
-    DragEntry& cleaner = tasks.entry(0);
+    const DragEntry& cleaner = tasks.entry(0);
     cleanerDust->setVisible(false);
-    stopAllEffect();
-    cleaner.enabled = false;
-    cleaner.dragging = false;
-    stepHints().putDown();
-    stepHints().done(cleaner.item);
-    cleaner.item->runAction(engine::MoveTo::create(kFlyHome, cleaner.home));
     run({{kFlyHome, {cue::randomSound(kExpression), cue::scale(cleaner.item, 0, kCleanerRest), cue::burst()}},
          {kFlyHome + 2, {cue::hint(tasks, 1)}}});
 }
@@ -132,7 +88,6 @@ void GamePlayScenceHotel::ringPolished() {
          {kFlyHome + 2, {cue::fadeOut(ringPanel.node, kPanelFade), cue::play(sceneTimeline, n.removeButton)}},
          {kFlyHome + 4, {cue::call([this] { ending(); })}}},
         Hold::Busy);
-    polishing.release();
 }
 
 void GamePlayScenceHotel::ending() {

@@ -63,19 +63,22 @@ void GamePlayScenceHotel::loadTasks() {
     button.pickSound = "sounds/selection.mp3";
     tasks.addNumbered(sceneRoot, sceneTimeline, n.tasks, button);
 
-    // The cleaning tool: the scene rubs the two spots itself as it moves (see clean()).
+    // The cleaning tool wipes the two spots one at a time, each a little a move; one that is
+    // nearly gone is wiped clean. The rubbing sound counts the moves over either spot.
     dustSpots = {content::child(sceneRoot, n.dustSpots, 0), content::child(sceneRoot, n.dustSpots, 1)};
-    dust = RubTool({dustSpots[0], dustSpots[1]}, -1, kCleanBelow, "sounds/cleaning-brush.mp3");
     DragEntry& cleaner = tasks.entry(0);
-    cleaner.kind = DragEntry::Kind::Drop;
+    cleaner.kind = DragEntry::Kind::Rub;
+    cleaner.rub = RubTool({dustSpots[0], dustSpots[1]}, -1, kCleanBelow, "sounds/cleaning-brush.mp3").oneAtATime();
     cleanerDust = content::child(sceneRoot, n.cleanerDust);
+    cleaner.rubbingShows = cleanerDust;
     cleaner.onRelease = {hideNode(cleanerDust)};
     cleaner.restoreAfter = kFlyHome;
     cleaner.picked = [this] {
         tasks.entry(0).item->setScale(1.f);
-        stepHints().carry(dustSpots[dust.settled(0) ? 1 : 0]);
+        stepHints().carry(dustSpots[tasks.entry(0).rub.settled(0) ? 1 : 0]);
     };
     cleaner.restored = [this] { tasks.entry(0).item->setScale(kCleanerRest); };
+    cleaner.step = [this] { cleaned(); };
 
     table = content::sprite(sceneRoot, n.table);
     cloths.load(sceneRoot, n.cloths);
@@ -144,6 +147,8 @@ void GamePlayScenceHotel::loadPanels() {
     polisher.onPick = {};
     polisher.onRelease = {};
     polisher.onDrop = {};
+    // While the cloth is on the ring no new touch begins, until it is lifted or the ring shines.
+    polisher.busyWhileRubbing = true;
     polisher.rub = RubTool(polisher.target, +1, 239, "sounds/cleaning-with-sponge.mp3");
     polisher.picked = [this] { ring.entry(3).item->setScale(1.f); };
     polisher.restored = [this] { ring.entry(3).item->setScale(kPolisherRest); };
