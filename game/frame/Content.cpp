@@ -71,4 +71,10 @@ engine::ParticleSystem* particles(engine::Node* root, const NodeName& name) {
     return particles(parent, last.c_str());
 }
 
+engine::ProgressBar* progressBar(engine::Node* root, const NodeName& name) {
+    std::string last;
+    engine::Node* parent = above(root, name.path(), last);
+    return progressBar(parent, last.c_str());
+}
+
 } // namespace content

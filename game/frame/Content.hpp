@@ -33,5 +33,6 @@ engine::Node* child(engine::Node* root, const NodeSeries& series, int i);
 engine::Sprite* sprite(engine::Node* root, const NodeName& name);
 engine::Sprite* sprite(engine::Node* root, const NodeSeries& series, int i);
 engine::ParticleSystem* particles(engine::Node* root, const NodeName& name);
+engine::ProgressBar* progressBar(engine::Node* root, const NodeName& name);
 
 } // namespace content

@@ -34,7 +34,7 @@ Series::Series(std::string prefix, int count, std::string suffix, int first)
 std::string Series::operator[](int i) const {
     HEARTMEND_CHECK(i >= first_ && i < first_ + count_,
                     "no such number in this series of names: widen the series in the scene's name table");
-    return prefix_ + std::to_string(i) + suffix_;
+    return any(i);
 }
 
 NodeSeries::NodeSeries(const SceneFile& file, std::string prefix, int count, std::string suffix, int first)

@@ -83,6 +83,8 @@ private:
 class Series {
 public:
     std::string operator[](int i) const;
+    // The name for any number, in the series or not: for a number read from outside (settings).
+    std::string any(int i) const { return prefix_ + std::to_string(i) + suffix_; }
     int count() const { return count_; }
     int first() const { return first_; }
 

@@ -120,10 +120,10 @@ void CategoryGrid::hideAll() {
     for (engine::Sprite* item : items_) item->setVisible(false);
 }
 
-CategoryGrid::Names::Names(const content::SceneFile& file, const std::string& grid, const std::string& buttons,
+CategoryGrid::Names::Names(const content::SceneFile& file, const std::string& gridPath, const std::string& buttonPrefix,
                            int count)
-    : grid(file, grid), next(file, grid + "/" + kNext), previous(file, grid + "/" + kPrevious),
-      buttons(file, buttons, count) {}
+    : grid(file, gridPath), next(file, gridPath + "/" + kNext), previous(file, gridPath + "/" + kPrevious),
+      buttons(file, buttonPrefix, count) {}
 
 void CategoryGrid::load(engine::Node* root, const Names& names, CategoryLayout layout, Music* sounds) {
     engine::Node* grid = content::child(root, names.grid);

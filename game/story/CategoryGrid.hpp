@@ -42,7 +42,7 @@ public:
     // A bar's names in a name table: the grid by path, with its page buttons, and the category
     // buttons "<prefix>0" ...
     struct Names {
-        Names(const content::SceneFile& file, const std::string& grid, const std::string& buttons, int count);
+        Names(const content::SceneFile& file, const std::string& gridPath, const std::string& buttonPrefix, int count);
         content::NodeName grid, next, previous;
         content::NodeSeries buttons;
     };

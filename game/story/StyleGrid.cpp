@@ -28,11 +28,12 @@ void StyleGrid::load(engine::Node* grid, engine::Node* doneButton, int styles, i
     doneActive_ = false;
 }
 
-StyleGrid::Names::Names(const content::SceneFile& file, const std::string& grid, const std::string& done, int styles,
-                        int perPage)
-    : grid(file, grid), styles(file, grid + "/" + kStyle, styles),
-      pages(file, grid + "/" + kPageButton, (styles + perPage - 1) / perPage, "", 1), perPage(perPage) {
-    if (!done.empty()) this->done.emplace(file, done);
+StyleGrid::Names::Names(const content::SceneFile& file, const std::string& gridPath, const std::string& donePath,
+                        int styleCount, int stylesPerPage)
+    : grid(file, gridPath), styles(file, gridPath + "/" + kStyle, styleCount),
+      pages(file, gridPath + "/" + kPageButton, (styleCount + stylesPerPage - 1) / stylesPerPage, "", 1),
+      perPage(stylesPerPage) {
+    if (!donePath.empty()) done.emplace(file, donePath);
 }
 
 void StyleGrid::load(engine::Node* root, const Names& names) {

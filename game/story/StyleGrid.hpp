@@ -25,8 +25,8 @@ public:
     // A grid's names in a name table: the grid and its done button ("" for none), by path, with
     // its styles and page buttons below the grid.
     struct Names {
-        Names(const content::SceneFile& file, const std::string& grid, const std::string& done, int styles,
-              int perPage);
+        Names(const content::SceneFile& file, const std::string& gridPath, const std::string& donePath, int styleCount,
+              int stylesPerPage);
         content::NodeName grid;
         std::optional<content::NodeName> done;
         content::NodeSeries styles, pages;
