@@ -18,7 +18,6 @@ public:
     static LookupLog& instance();
 
     void start() { on_ = true; }
-    bool recording() const { return on_; }
     // `name` asked for under `parent`.
     void node(const Node* parent, std::string_view name);
     void animation(const std::string& file, std::string_view name);
