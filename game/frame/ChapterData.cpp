@@ -1,6 +1,7 @@
 #include "frame/ChapterData.hpp"
 
 #include "frame/Content.hpp"
+#include "frame/FrameNames.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
@@ -13,6 +14,8 @@
 #endif
 
 namespace {
+
+const LoadingNames& kNames = content::names<LoadingNames>();
 
 #ifdef __EMSCRIPTEN__
 // The page answers 1000 for "all here"; a page without chapter packages has everything.
@@ -36,9 +39,9 @@ public:
 
 private:
     void build() {
-        engine::Node* screen = content::load("loadingSc.csb");
+        engine::Node* screen = content::load(kNames.screen.file());
         addChild(screen);
-        bar_ = content::progressBar(screen, "LoadingBar_0");
+        bar_ = content::progressBar(screen, kNames.bar);
         if (bar_) bar_->setPercent(100.f * chapterData::progress(number_));
         engine::log("chapter %d: waiting for its data", number_);
         schedule([this](float) { check(); }, 0, "chapterData");

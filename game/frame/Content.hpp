@@ -1,6 +1,7 @@
 #pragma once
 
-#include <initializer_list>
+#include "frame/Names.hpp"
+
 #include <string>
 
 namespace engine {
@@ -20,13 +21,18 @@ engine::Node* load(const std::string& file);
 engine::Timeline* timeline(engine::Node* node, const std::string& file);
 // One level down, by name.
 engine::Node* child(engine::Node* parent, const char* name);
-// Several levels down, one name a level.
-engine::Node* path(engine::Node* parent, std::initializer_list<const char*> names);
-// A sprite one or several levels down; a missing one, or a node of another kind, gets a sprite
-// stand-in, so the result is never null.
+// A sprite one level down; a missing one, or a node of another kind, gets a sprite stand-in, so
+// the result is never null.
 engine::Sprite* sprite(engine::Node* parent, const char* name);
-engine::Sprite* sprite(engine::Node* parent, std::initializer_list<const char*> names);
 engine::ParticleSystem* particles(engine::Node* parent, const char* name);
 engine::ProgressBar* progressBar(engine::Node* parent, const char* name);
+
+// The same for a name of a screen's name table, from the root of the name's file down its path.
+engine::Node* child(engine::Node* root, const NodeName& name);
+engine::Node* child(engine::Node* root, const NodeSeries& series, int i);
+engine::Sprite* sprite(engine::Node* root, const NodeName& name);
+engine::Sprite* sprite(engine::Node* root, const NodeSeries& series, int i);
+engine::ParticleSystem* particles(engine::Node* root, const NodeName& name);
+engine::ProgressBar* progressBar(engine::Node* root, const NodeName& name);
 
 } // namespace content

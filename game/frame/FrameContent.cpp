@@ -1,6 +1,6 @@
 #include "frame/GameContent.hpp"
 
-#include "engine/ContentCheck.hpp"
+#include "frame/FrameNames.hpp"
 
 namespace gamecontent {
 
@@ -16,7 +16,7 @@ void requireFrame(std::vector<std::string>& names) {
                   // the story scenes' step hints
                   "hintHand.png", "hintTarget.png", "hintItem.png", "sounds/chapter-done.mp3"});
     for (int d = 0; d <= 9; ++d) names.push_back("host/digit" + std::to_string(d) + ".png");
-    engine::content::require("loadingSc.csb", {"LoadingBar_0", "LoadingBar"});
+    content::names<LoadingNames>().require();
 }
 
 } // namespace gamecontent

@@ -1,6 +1,7 @@
 #include "frame/Splash.hpp"
 
 #include "frame/Content.hpp"
+#include "frame/FrameNames.hpp"
 #include "frame/Screens.hpp"
 #include "frame/SettingsKeys.hpp"
 
@@ -11,6 +12,10 @@
 #include "engine/Scene.hpp"
 #include "engine/Settings.hpp"
 #include "engine/Timeline.hpp"
+
+namespace {
+const LoadingNames& kNames = content::names<LoadingNames>();
+} // namespace
 
 namespace {
 constexpr float kBarStep = 1.5f;
@@ -44,11 +49,11 @@ bool Splash::init() {
 void Splash::showLoadingBar() {
     disableSceneTouch();
     setSceneScale(this);
-    loadingNode = content::load("loadingSc.csb");
-    loadingTimeline = content::timeline(loadingNode, "loadingSc.csb");
+    loadingNode = content::load(kNames.screen.file());
+    loadingTimeline = content::timeline(loadingNode, kNames.screen.file());
     addChild(loadingNode, 20);
-    loadingBar = content::progressBar(loadingNode, "LoadingBar_0");
-    trackBar = content::progressBar(loadingNode, "LoadingBar");
+    loadingBar = content::progressBar(loadingNode, kNames.bar);
+    trackBar = content::progressBar(loadingNode, kNames.track);
     titleEffect = engine::ParticleSystem::create("Adloading/title.plist");
     titleEffect->setPosition(480, 426);
     loadingNode->addChild(titleEffect, 2);

@@ -6,6 +6,7 @@
 #include "frame/exitMenu.hpp"
 #include "navigation/LevelUp.hpp"
 #include "navigation/MainMenu.hpp"
+#include "navigation/NavigationNames.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"
@@ -14,6 +15,10 @@
 #include "engine/Settings.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
+
+namespace {
+const SelectionNames& kNames = content::names<SelectionNames>();
+} // namespace
 
 namespace {
 
@@ -61,25 +66,26 @@ bool GamePlaySceneSelection::init() {
     bannerStrip = addBannerStrip();
     setSceneScale(this);
 
-    selectionRoot = content::load("selection.csb");
+    selectionRoot = content::load(kNames.screen.file());
     addChild(selectionRoot, 0);
-    cloudTimeline = content::timeline(selectionRoot, "selection.csb");
+    cloudTimeline = content::timeline(selectionRoot, kNames.screen.file());
     cloudTimeline->gotoFrameAndPause(0);
-    textTimeline = content::timeline(selectionRoot, "selection.csb");
+    textTimeline = content::timeline(selectionRoot, kNames.screen.file());
     textTimeline->gotoFrameAndPause(0);
 
-    buttonBg = content::child(selectionRoot, "ButtonBg");
-    boardTimeline = content::timeline(buttonBg, "selectionButton.csb");
+    buttonBg = content::child(selectionRoot, kNames.boards.node);
+    boardTimeline = content::timeline(buttonBg, kNames.boards.file());
     boardTimeline->gotoFrameAndPause(0);
-    circleTimeline = content::timeline(buttonBg, "selectionButton.csb");
+    circleTimeline = content::timeline(buttonBg, kNames.boards.file());
     circleTimeline->gotoFrameAndPause(0);
-    boardTimeline->play("ButtonAni", true);
+    boardTimeline->play(kNames.boardsPulse, true);
 
     for (int i = 0; i < 7; ++i) {
-        boards[i] = content::child(buttonBg, ("board" + std::to_string(i + 1)).c_str());
+        boards[i] = content::child(buttonBg, kNames.board, i + 1);
         boardEnabled[i] = true;
     }
-    locks = {content::child(buttonBg, "lock"), content::child(buttonBg, "lock1"), content::child(buttonBg, "lock2")};
+    locks = {content::child(buttonBg, kNames.locks[0]), content::child(buttonBg, kNames.locks[1]),
+             content::child(buttonBg, kNames.locks[2])};
 
     schedule([this](float dt) { collectData(dt); }, kCollectDataInterval, kCollectDataKey);
     collectData(0);
@@ -108,9 +114,9 @@ void GamePlaySceneSelection::onEnterTransitionDidFinish() {
     int n = engine::Settings::instance().getInt(keys::handPointerPosition, 0);
     // After the last scene the story starts again at the first board.
     if (n == 6) n = 0;
-    circleTimeline->play("circle" + std::to_string(n), false);
-    cloudTimeline->play("CloudMove", true);
-    textTimeline->play("TextAnio", true);
+    circleTimeline->play(kNames.circle.any(n), false);
+    cloudTimeline->play(kNames.clouds, true);
+    textTimeline->play(kNames.text, true);
 }
 
 void GamePlaySceneSelection::collectData(float) {

@@ -4,6 +4,7 @@
 #include "frame/SettingsKeys.hpp"
 #include "frame/loadAd.hpp"
 #include "navigation/GamePlaySceneSelection.hpp"
+#include "navigation/NavigationNames.hpp"
 #include "story/StoryScenes.hpp"
 
 #include "engine/Action.hpp"
@@ -14,6 +15,10 @@
 #include "engine/Scene.hpp"
 #include "engine/Settings.hpp"
 #include "engine/Timeline.hpp"
+
+namespace {
+const LevelUpNames& kNames = content::names<LevelUpNames>();
+} // namespace
 
 LevelUp* LevelUp::createLevelUp(engine::Menu* menu, engine::Layer* layer, int sceneNumber) {
     return engine::makeNode<LevelUp>(menu, layer, sceneNumber);
@@ -30,7 +35,7 @@ bool LevelUp::init(engine::Menu* menu, engine::Layer* layer, int number) {
     engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(std::move(touch), this);
 
     levelUpReady = false;
-    levelUpRoot = content::load("levelUpMenu.csb");
+    levelUpRoot = content::load(kNames.popup.file());
     if (menu) {
         menu->setEnabled(false);
         menu->setVisible(false);
@@ -40,17 +45,18 @@ bool LevelUp::init(engine::Menu* menu, engine::Layer* layer, int number) {
     levelUpRoot->setScale(1.f);
     addChild(levelUpRoot, 15);
     levelUpRoot->setGlobalZOrder(10);
-    levelUpTimeline = content::timeline(levelUpRoot, "levelUpMenu.csb");
+    levelUpTimeline = content::timeline(levelUpRoot, kNames.popup.file());
 
-    homeButton = content::child(levelUpRoot, "home");
-    nextButton = content::child(levelUpRoot, "next_btn");
-    replayButton = content::child(levelUpRoot, "replay");
-    cameraButton = content::child(levelUpRoot, "capture");
-    popup = content::child(levelUpRoot, "popup");
-    popupText = content::child(popup, "Text");
-    popupLastText = content::child(popup, "Text1");
-    heartEffects = {content::particles(levelUpRoot, "heart0"), content::particles(levelUpRoot, "heart1")};
-    starEffect = content::particles(levelUpRoot, "star");
+    homeButton = content::child(levelUpRoot, kNames.home);
+    nextButton = content::child(levelUpRoot, kNames.next);
+    replayButton = content::child(levelUpRoot, kNames.replay);
+    cameraButton = content::child(levelUpRoot, kNames.camera);
+    popup = content::child(levelUpRoot, kNames.board);
+    popupText = content::child(levelUpRoot, kNames.text);
+    popupLastText = content::child(levelUpRoot, kNames.lastText);
+    heartEffects = {content::particles(levelUpRoot, kNames.hearts[0]),
+                    content::particles(levelUpRoot, kNames.hearts[1])};
+    starEffect = content::particles(levelUpRoot, kNames.star);
     for (engine::ParticleSystem* p : {heartEffects[0], heartEffects[1], starEffect}) p->stopSystem();
     // The hotel ends the story: there is no scene to go on to.
     if (!hasSceneNumber(sceneNumber + 1)) nextButton->setVisible(false);
@@ -86,13 +92,13 @@ bool LevelUp::touchPhoto(engine::Vec2 world) {
 void LevelUp::showLevel() {
     using namespace engine;
     playEffect("sounds/when-sparkles-drop.mp3", false);
-    levelUpTimeline->play("ToyRewardGiven", false);
+    levelUpTimeline->play(kNames.reward, false);
     runAction(Sequence::create(DelayTime::create(0.33), CallFunc::create([this] { heartEffects[0]->resetSystem(); }),
                                DelayTime::create(0.15), CallFunc::create([this] { heartEffects[1]->resetSystem(); }),
                                DelayTime::create(1.0), CallFunc::create([this] {
                                    starEffect->resetSystem();
                                    playEffect("sounds/congratulation.mp3", false);
-                                   levelUpTimeline->play("TextAni", true);
+                                   levelUpTimeline->play(kNames.textLoop, true);
                                    levelUpReady = true;
                                })));
 }

@@ -4,6 +4,7 @@
 #include "frame/NDKHelper.hpp"
 #include "frame/SettingsKeys.hpp"
 #include "navigation/GamePlaySceneSelection.hpp"
+#include "navigation/NavigationNames.hpp"
 #include "overlay/mainAd.hpp"
 
 #include "engine/Action.hpp"
@@ -15,6 +16,10 @@
 #include "engine/Settings.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
+
+namespace {
+const MainMenuNames& kNames = content::names<MainMenuNames>();
+} // namespace
 
 namespace {
 constexpr const char* kStoreLink = "market://search?q=pub:Velloq";
@@ -48,24 +53,24 @@ bool MainMenu::init() {
     heartEffect = engine::ParticleSystem::create("particles/playHeart.plist");
     clickEffect = engine::ParticleSystem::create("particles/click_1.plist");
 
-    menuRoot = content::load("mainMenu.csb");
-    menuTimeline = content::timeline(menuRoot, "mainMenu.csb");
-    playButton = content::child(menuRoot, "playBtn");
-    playTimeline = content::timeline(playButton, "MainplayBtn.csb");
-    moreFunButton = content::child(menuRoot, "moreFun");
-    moreFunTimeline = content::timeline(moreFunButton, "MainmoreFun.csb");
-    titleNode = content::child(menuRoot, "title");
-    titleTimeline = content::timeline(titleNode, "Maintitle.csb");
+    menuRoot = content::load(kNames.menu.file());
+    menuTimeline = content::timeline(menuRoot, kNames.menu.file());
+    playButton = content::child(menuRoot, kNames.play.node);
+    playTimeline = content::timeline(playButton, kNames.play.file());
+    moreFunButton = content::child(menuRoot, kNames.moreFun.node);
+    moreFunTimeline = content::timeline(moreFunButton, kNames.moreFun.file());
+    titleNode = content::child(menuRoot, kNames.title.node);
+    titleTimeline = content::timeline(titleNode, kNames.title.file());
 
     for (int k = 1; k <= 2; ++k) {
-        std::string file = "MainGirl" + std::to_string(k) + ".csb";
-        engine::Node* girl = content::child(menuRoot, ("Girl" + std::to_string(k)).c_str());
+        const content::Embedded& names = kNames.girls[k - 1];
+        engine::Node* girl = content::child(menuRoot, names.node);
         girlNodes[k - 1] = girl;
-        girlBreathTimelines[k - 1] = content::timeline(girl, file);
-        girlAnimTimelines[k - 1] = content::timeline(girl, file);
+        girlBreathTimelines[k - 1] = content::timeline(girl, names.file());
+        girlAnimTimelines[k - 1] = content::timeline(girl, names.file());
         // The two girls breathe out of step.
         girlBreathTimelines[k - 1]->gotoFrameAndPause(k - 1);
-        girlBreathTimelines[k - 1]->play("Breathing", true);
+        girlBreathTimelines[k - 1]->play(kNames.breathing, true);
     }
     return true;
 }
@@ -98,22 +103,22 @@ void MainMenu::onEnter() {
 
 void MainMenu::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();
-    menuTimeline->play("mainAni", true);
+    menuTimeline->play(kNames.menuLoop, true);
     using namespace engine;
     runAction(Sequence::create(DelayTime::create(1.0),
                                CallFunc::create([this] { playEffect("sounds/welcome.mp3", false); }),
                                DelayTime::create(0.4), CallFunc::create([this] {
-                                   moreFunTimeline->play("inComing", false);
-                                   titleTimeline->play("inComing", false);
-                                   playTimeline->play("inComing", false);
+                                   moreFunTimeline->play(kNames.comesIn, false);
+                                   titleTimeline->play(kNames.comesIn, false);
+                                   playTimeline->play(kNames.comesIn, false);
                                }),
                                DelayTime::create(2.0), CallFunc::create([this] {
-                                   playTimeline->play("ani", true);
-                                   moreFunTimeline->play("ani", true);
-                                   titleTimeline->play("ani", true);
+                                   playTimeline->play(kNames.loops, true);
+                                   moreFunTimeline->play(kNames.loops, true);
+                                   titleTimeline->play(kNames.loops, true);
                                    titleReady = true;
                                })));
-    for (engine::Timeline* t : girlAnimTimelines) t->play("MainAni0", true);
+    for (engine::Timeline* t : girlAnimTimelines) t->play(kNames.girlsLoop, true);
 }
 
 bool MainMenu::onTouchBegan(engine::Touch& touch) {
@@ -145,7 +150,7 @@ void MainMenu::play() {
     stopAllEffect();
     playEffect("sounds/selection.mp3", false);
     adShowing = true;
-    playTimeline->play("outGoing", false);
+    playTimeline->play(kNames.playGoes, false);
     auto& settings = engine::Settings::instance();
     settings.setBool(keys::firstLoad, false);
     engine::Director::instance().eventDispatcher().removeAllListeners();

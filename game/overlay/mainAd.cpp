@@ -5,6 +5,7 @@
 #include "frame/Content.hpp"
 #include "frame/NDKHelper.hpp"
 #include "frame/SettingsKeys.hpp"
+#include "overlay/OverlayNames.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Application.hpp"
@@ -14,6 +15,10 @@
 #include "engine/Menu.hpp"
 #include "engine/Settings.hpp"
 #include "engine/Timeline.hpp"
+
+namespace {
+const OverlayNames& kNames = content::names<OverlayNames>();
+} // namespace
 
 namespace {
 constexpr double kGateReopen = 4.0;
@@ -42,23 +47,22 @@ bool mainAd::init(engine::Menu* menu_, engine::Layer*) {
     exitOpen = false;
     privacyOpen = false;
 
-    overlayRoot = content::load("mainAd.csb");
+    overlayRoot = content::load(kNames.overlay.file());
     overlayRoot->setPosition(480, 320);
     overlayRoot->setAnchorPoint({0.5f, 0.5f});
     overlayRoot->setGlobalZOrder(20);
     addChild(overlayRoot, 0);
-    overlayTimeline = content::timeline(overlayRoot, "mainAd.csb");
+    overlayTimeline = content::timeline(overlayRoot, kNames.overlay.file());
     overlayTimeline->gotoFrameAndPause(0);
 
-    engine::Node* ad = content::child(overlayRoot, "ad");
-    content::child(ad, "cross");
-    engine::Node* newImg = content::child(overlayRoot, "newImg");
-    content::child(newImg, "newAppImages");
-    privacyButton = content::child(overlayRoot, "privacyBtn");
-    engine::Node* modal = content::child(overlayRoot, "modal");
-    modalCross = content::child(modal, "cross");
-    policyLink = content::child(modal, "link");
-    okButton = content::child(modal, "btnOk");
+    engine::Node* ad = content::child(overlayRoot, kNames.ad);
+    content::child(overlayRoot, kNames.adCross);
+    engine::Node* newImg = content::child(overlayRoot, kNames.newImg);
+    content::child(overlayRoot, kNames.newApps);
+    privacyButton = content::child(overlayRoot, kNames.privacy);
+    modalCross = content::child(overlayRoot, kNames.modalCross);
+    policyLink = content::child(overlayRoot, kNames.link);
+    okButton = content::child(overlayRoot, kNames.ok);
 
     policyLink->setPosition(policyLink->position() + engine::Vec2{6, 0});
     ad->setVisible(false);
@@ -82,19 +86,19 @@ void mainAd::buildExitDialog() {
     engine::Director::instance().eventDispatcher().addListenerWithFixedPriority(std::move(keyboard), kBackKeyPriority,
                                                                                 this);
 
-    exitRoot = content::load("exitMenu.csb");
+    exitRoot = content::load(kNames.leave.file());
     exitRoot->setPosition(480, 320);
     exitRoot->setAnchorPoint({0.5f, 0.5f});
     exitRoot->setGlobalZOrder(20);
     addChild(exitRoot, 0);
-    exitTimeline = content::timeline(exitRoot, "exitMenu.csb");
+    exitTimeline = content::timeline(exitRoot, kNames.leave.file());
     exitTimeline->gotoFrameAndPause(0);
 
-    exitText = content::child(exitRoot, "text");
-    engine::Node* title = content::child(exitText, "Sprite_1");
+    exitText = content::child(exitRoot, kNames.text);
+    engine::Node* title = content::child(exitRoot, kNames.title);
     title->setPosition(title->position() + engine::Vec2{0, 80});
-    yesButton = content::child(exitText, "yes");
-    noButton = content::child(exitText, "no");
+    yesButton = content::child(exitRoot, kNames.yes);
+    noButton = content::child(exitRoot, kNames.no);
 }
 
 void mainAd::setMenuEnabled(bool enabled) {
@@ -143,7 +147,7 @@ void mainAd::openPrivacy() {
     disableSceneTouch();
     privacyButton->setVisible(false);
     policyLink->setVisible(true);
-    overlayTimeline->play("policyInComing", false);
+    overlayTimeline->play(kNames.policyIn, false);
     engine::Settings::instance().setBool(keys::isAdShowing, true);
     privacyOpen = true;
     reopenAfter(kPanelDelay, false);
@@ -154,7 +158,7 @@ void mainAd::closePrivacy() {
     privacyButton->setVisible(false);
     policyLink->setVisible(false);
     privacyOpen = false;
-    overlayTimeline->play("policyOutGoing", false);
+    overlayTimeline->play(kNames.policyOut, false);
     reopenAfter(kPanelDelay, true);
 }
 
@@ -166,19 +170,19 @@ void mainAd::onKeyReleased(engine::KeyCode code) {
         disableSceneTouch();
         privacyOpen = false;
         policyLink->setVisible(false);
-        overlayTimeline->play("policyOutGoing", false);
+        overlayTimeline->play(kNames.policyOut, false);
         reopenAfter(kPanelDelay, true);
         return;
     }
     if (!exitOpen) {
         if (!privacyOpen) {
-            exitTimeline->play("exitIn", false);
+            exitTimeline->play(kNames.leaveIn, false);
             exitOpen = true;
             SendMessageWithParams("hideAd", nullptr);
         }
         privacyButton->setVisible(false);
         privacyOpen = false;
-        overlayTimeline->play("policyOutGoing", false);
+        overlayTimeline->play(kNames.policyOut, false);
         disableSceneTouch();
         setMenuEnabled(false);
         return;
@@ -190,7 +194,7 @@ void mainAd::onKeyReleased(engine::KeyCode code) {
         SendMessageWithParams("hideAd", nullptr);
     }
     reopenAfter(kPanelDelay, false);
-    exitTimeline->play("exitOut", false);
+    exitTimeline->play(kNames.leaveOut, false);
 }
 
 // The menu stays squeezed under a known banner while the dialog hides it: closing the dialog
@@ -207,7 +211,7 @@ void mainAd::exitTests(engine::Vec2 worldPoint) {
         exitOpen = false;
         SendMessageWithParams(bannerUnderDialog() ? "showAd" : "hideAd", nullptr);
         reopenAfter(kPanelDelay, false);
-        exitTimeline->play("exitOut", false);
+        exitTimeline->play(kNames.leaveOut, false);
     }
     if (yesButton->boundingBox().containsPoint(p)) engine::Director::instance().end(0);
 }

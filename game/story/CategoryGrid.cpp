@@ -30,8 +30,8 @@ void CategoryGrid::load(engine::Node* grid, std::vector<engine::Node*> buttons, 
     grid_ = grid;
     buttons_ = std::move(buttons);
     sounds_ = sounds;
-    next_ = content::child(grid, "gridbtn1");
-    previous_ = content::child(grid, "gridbtn2");
+    next_ = content::child(grid, kNext);
+    previous_ = content::child(grid, kPrevious);
     items_.clear();
     for (int c = 0; c < categoryCount(); ++c) {
         for (int k = 0; k < itemsPerCategory(); ++k) {
@@ -118,4 +118,17 @@ void CategoryGrid::slideTo(engine::Vec2 to) {
 
 void CategoryGrid::hideAll() {
     for (engine::Sprite* item : items_) item->setVisible(false);
+}
+
+CategoryGrid::Names::Names(const content::SceneFile& file, const std::string& gridPath, const std::string& buttonPrefix,
+                           int count)
+    : grid(file, gridPath), next(file, gridPath + "/" + kNext), previous(file, gridPath + "/" + kPrevious),
+      buttons(file, buttonPrefix, count) {}
+
+void CategoryGrid::load(engine::Node* root, const Names& names, CategoryLayout layout, Music* sounds) {
+    engine::Node* grid = content::child(root, names.grid);
+    std::vector<engine::Node*> buttons;
+    buttons.reserve(std::size_t(names.buttons.count()));
+    for (int i = 0; i < names.buttons.count(); ++i) buttons.push_back(content::child(root, names.buttons, i));
+    load(grid, std::move(buttons), std::move(layout), sounds);
 }

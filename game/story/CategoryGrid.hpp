@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Names.hpp"
+
 #include "engine/Types.hpp"
 
 #include <string>
@@ -32,8 +34,20 @@ class CategoryGrid {
 public:
     static constexpr double kSlide = 0.5;
 
+    static constexpr const char* kNext = "gridbtn1";
+    static constexpr const char* kPrevious = "gridbtn2";
+
     // `grid` holds the page buttons "gridbtn1" (next) and "gridbtn2" (previous).
     void load(engine::Node* grid, std::vector<engine::Node*> buttons, CategoryLayout layout, Music* sounds);
+    // A bar's names in a name table: the grid by path, with its page buttons, and the category
+    // buttons "<prefix>0" ...
+    struct Names {
+        Names(const content::SceneFile& file, const std::string& gridPath, const std::string& buttonPrefix, int count);
+        content::NodeName grid, next, previous;
+        content::NodeSeries buttons;
+    };
+    // `root` is the root of the names' file.
+    void load(engine::Node* root, const Names& names, CategoryLayout layout, Music* sounds);
 
     // The category buttons answer from now on (they are dead while the intro plays).
     void enableButtons();

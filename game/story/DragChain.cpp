@@ -15,8 +15,6 @@
 namespace {
 constexpr double kFlyHome = 0.3;
 constexpr double kBadgePops = 8.0 / 30;
-
-std::string numbered(const std::string& prefix, int i) { return prefix.empty() ? prefix : prefix + std::to_string(i); }
 } // namespace
 
 DragChain::DragChain(StoryScene* scene) { attach(scene); }
@@ -47,16 +45,30 @@ int DragChain::add(DragEntry entry) {
     return count() - 1;
 }
 
-void DragChain::addNumbered(engine::Node* parent, engine::Timeline* timeline, int count, const Numbered& names,
+namespace {
+std::optional<content::AnimationSeries> animations(const content::SceneFile& file, const std::string& prefix,
+                                                   int count) {
+    if (prefix.empty()) return std::nullopt;
+    return std::optional<content::AnimationSeries>(std::in_place, file, prefix, count);
+}
+} // namespace
+
+DragChain::NumberedNames::NumberedNames(const content::SceneFile& file, int count, const Numbered& prefixes)
+    : items(file, prefixes.item, count), hints(animations(file, prefixes.hint, count)),
+      picks(animations(file, prefixes.pick, count)), drops(animations(file, prefixes.drop, count)) {
+    if (prefixes.target) targets.emplace(file, prefixes.target, count);
+}
+
+void DragChain::addNumbered(engine::Node* parent, engine::Timeline* timeline, const NumberedNames& names,
                             const DragEntry& like) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < names.items.count(); ++i) {
         DragEntry e = like;
-        e.item = content::child(parent, (names.item + std::to_string(i)).c_str());
-        if (names.target) e.target = content::child(parent, (names.target + std::to_string(i)).c_str());
+        e.item = content::child(parent, names.items, i);
+        if (names.targets) e.target = content::child(parent, *names.targets, i);
         e.timeline = timeline;
-        e.hint = numbered(names.hint, i);
-        e.pick = numbered(names.pick, i);
-        e.drop = numbered(names.drop, i);
+        if (names.hints) e.hint = (*names.hints)[i];
+        if (names.picks) e.pick = (*names.picks)[i];
+        if (names.drops) e.drop = (*names.drops)[i];
         add(std::move(e));
     }
 }
@@ -135,6 +147,7 @@ DragChain::Touched DragChain::touch(engine::Vec2 point) {
         if (e.pickZ) e.item->setLocalZOrder(*e.pickZ);
         e.dragging = true;
         picked_ = i;
+        holdsTouch_ = true;
         if (scene_) scene_->stepHints().carry(e.target);
         return Touched::Picked;
     }
@@ -146,17 +159,44 @@ void DragChain::move(engine::Vec2 point) {
     if (k < 0) return;
     DragEntry& e = entries_[k];
     e.item->setPosition(point);
-    if (!meets(e, point)) return;
-    if (e.kind == DragEntry::Kind::Rub) {
-        if (e.rub.rub(*scene_)) rubbed(e);
-    } else {
-        dropped(e);
+    if (e.kind == DragEntry::Kind::Rub && e.rub.isOneAtATime()) {
+        rubEach(e);
+        return;
+    }
+    const bool on = meets(e, point);
+    if (e.kind != DragEntry::Kind::Rub) {
+        if (on) dropped(e);
+        return;
+    }
+    if (e.rubbingShows) e.rubbingShows->setVisible(on);
+    if (!on) return;
+    if (e.rub.rub(*scene_)) {
+        rubbed(e);
+        rubbing_.release();
+    } else if (e.busyWhileRubbing && !rubbing_.held()) {
+        rubbing_ = scene_->holdBusy();
     }
 }
 
+// Each surface under the tool is rubbed on its own; the rub is done when all are settled.
+void DragChain::rubEach(DragEntry& e) {
+    bool over = false;
+    for (std::size_t s = 0; s < e.rub.surfaceCount(); ++s) {
+        if (!e.item->boundingBox().intersectsRect(e.rub.surface(s)->boundingBox())) continue;
+        over = true;
+        e.rub.rubOne(s, *scene_);
+    }
+    if (e.rubbingShows) e.rubbingShows->setVisible(over);
+    if (e.rub.allSettled()) rubbed(e);
+}
+
 bool DragChain::release() {
+    holdsTouch_ = false;
     int k = dragged();
-    if (k < 0) return false;
+    if (k < 0) {
+        rubbing_.release();
+        return false;
+    }
     DragEntry& e = entries_[k];
     e.dragging = false;
     if (scene_) scene_->stepHints().putDown();
@@ -169,6 +209,8 @@ bool DragChain::release() {
                       if (!back.hint.empty()) back.timeline->play(back.hint, true);
                   })}}},
                 Hold::Busy);
+    // After the release, whose own held return keeps the scene busy a little longer.
+    rubbing_.release();
     return true;
 }
 

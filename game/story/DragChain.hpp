@@ -1,6 +1,8 @@
 #pragma once
 
+#include "frame/Names.hpp"
 #include "story/RubTool.hpp"
+#include "story/StoryScene.hpp"
 
 #include "engine/Types.hpp"
 
@@ -59,7 +61,9 @@ struct DragEntry {
     std::optional<int> pickZ;      // local z-order while in hand
     double restoreAfter = 0.5;     // from the release to the hint's return; busy meanwhile
 
-    RubTool rub; // Kind::Rub
+    RubTool rub;                          // Kind::Rub
+    engine::Node* rubbingShows = nullptr; // not owned: shown while the item is over what it rubs
+    bool busyWhileRubbing = false;        // no new touch while the item is on its target, until lifted or done
 
     engine::Node* alsoTouched = nullptr; // not owned: a second node a touch may hit (the key in a lock)
     engine::Node* badge = nullptr;       // not owned: shown once the task is done (a task button's tick)
@@ -88,14 +92,21 @@ public:
 
     // Adds an entry; its home is the item's position now. Returns its index.
     int add(DragEntry entry);
-    // Entries "<item>0" ... and "<target>0" ... (children of `parent`), animations "<hint>i" ...,
-    // everything else as in `like`.
+    // The names of a numbered family of entries in a name table: items "<item>0" ..., targets
+    // "<target>0" ..., animations "<hint>0" ... ("" or null for none), all in one file.
     struct Numbered {
         const char* item;
         const char* target; // null for taps
         std::string hint, pick, drop;
     };
-    void addNumbered(engine::Node* parent, engine::Timeline* timeline, int count, const Numbered& names,
+    struct NumberedNames {
+        NumberedNames(const content::SceneFile& file, int count, const Numbered& prefixes);
+        content::NodeSeries items;
+        std::optional<content::NodeSeries> targets;
+        std::optional<content::AnimationSeries> hints, picks, drops;
+    };
+    // An entry for each name, `parent` being the root of their file; everything else as in `like`.
+    void addNumbered(engine::Node* parent, engine::Timeline* timeline, const NumberedNames& names,
                      const DragEntry& like = {});
 
     // Entry i becomes pickable and its hint loops.
@@ -115,6 +126,8 @@ public:
     void move(engine::Vec2 point);
     // An item still in hand flies home. True when there was one.
     bool release();
+    // Whether the touch going on picked an item of this chain: its moves and release come here.
+    bool holdsTouch() const { return holdsTouch_; }
 
     // The badges of the entries taken so far pop up: their tasks are done. Hinting the next
     // entry does this by itself; the end of a chain calls it for the last one.
@@ -134,9 +147,12 @@ private:
     void apply(const std::vector<Toggle>& toggles, const DragEntry& e) const;
     void dropped(DragEntry& e);
     void rubbed(DragEntry& e);
+    void rubEach(DragEntry& e);
 
     StoryScene* scene_ = nullptr;                   // not owned: the scene that holds the chain
     std::weak_ptr<std::vector<DragChain*>> joined_; // the scene's chains, left when the chain goes
     std::vector<DragEntry> entries_;
     int picked_ = -1;
+    bool holdsTouch_ = false;
+    BusyHold rubbing_; // busyWhileRubbing: while the item is on its target
 };

@@ -10,11 +10,11 @@ engine::Timeline* pausedTimeline(engine::Node* node, const std::string& file) {
     return t;
 }
 
-Panel Panel::load(engine::Node* parent, const char* childName, const std::string& file) {
+Panel Panel::load(engine::Node* parent, const content::Embedded& panel) {
     Panel p;
-    p.node = content::child(parent, childName);
+    p.node = content::child(parent, panel.node);
     // It fades in and out as one picture: its pieces lie over its own back.
     p.node->setOpacityGroup(true);
-    p.timeline = pausedTimeline(p.node, file);
+    p.timeline = pausedTimeline(p.node, panel.file());
     return p;
 }

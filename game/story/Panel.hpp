@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Names.hpp"
+
 #include <string>
 
 namespace engine {
@@ -16,5 +18,6 @@ struct Panel {
     engine::Node* node = nullptr;         // not owned
     engine::Timeline* timeline = nullptr; // owned by node
 
-    static Panel load(engine::Node* parent, const char* childName, const std::string& file);
+    // `parent` is the root of the file the panel is in.
+    static Panel load(engine::Node* parent, const content::Embedded& panel);
 };

@@ -5,6 +5,7 @@
 #include "frame/loadAd.hpp"
 #include "story/Hit.hpp"
 #include "story/Panel.hpp"
+#include "story/PhotoNames.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Director.hpp"
@@ -19,7 +20,7 @@
 #include <filesystem>
 
 namespace {
-constexpr const char* kPopupFile = "snapShot.csb";
+const PhotoNames& kNames = content::names<PhotoNames>();
 constexpr double kPress = 0.2;
 } // namespace
 
@@ -45,17 +46,16 @@ void PhotoPopup::load(loadAd* scene, engine::Node* holder, engine::Node* camera,
 }
 
 void PhotoPopup::build(engine::Node* holder) {
-    popup_ = content::load(kPopupFile);
+    popup_ = content::load(kNames.popup.file());
     holder->addChild(popup_, 3);
-    timeline_ = pausedTimeline(popup_, kPopupFile);
-    engine::Node* frame = content::child(popup_, "frame");
-    picture_ = content::sprite(frame, {"pic"});
+    timeline_ = pausedTimeline(popup_, kNames.popup.file());
+    picture_ = content::sprite(popup_, kNames.picture);
     pictureBox_ = picture_->contentSize();
-    save_ = content::child(frame, "save");
+    save_ = content::child(popup_, kNames.save);
     save_->setGlobalZOrder(1);
-    close_ = content::child(frame, "cross");
+    close_ = content::child(popup_, kNames.close);
     close_->setGlobalZOrder(1);
-    note_ = content::child(popup_, "note");
+    note_ = content::child(popup_, kNames.note);
     note_->setVisible(false);
 }
 
@@ -107,7 +107,7 @@ void PhotoPopup::onScreenShot(bool succeeded, const std::string&) {
                                                    engine::CallFunc::create([] { loadAd::enableSceneTouch(); })));
         return;
     }
-    timeline_->play("snap", false);
+    timeline_->play(kNames.snap, false);
     scene_->runAction(engine::Sequence::create(engine::DelayTime::create(kTouchBackAfterPhoto),
                                                engine::CallFunc::create([] { loadAd::enableSceneTouch(); })));
     // By its full path: a name relative to a writable folder given relative would be looked
@@ -136,7 +136,7 @@ bool PhotoPopup::touchButtons(engine::Vec2 world) {
             Sequence::create(TintTo::create(kPress, 190, 190, 190), TintTo::create(kPress, 255, 255, 255))));
         open_ = false;
         restoreControls();
-        timeline_->play("snapOut", false);
+        timeline_->play(kNames.snapOut, false);
         return true;
     }
     return false;
@@ -175,7 +175,7 @@ void PhotoPopup::onSaved(bool saved) {
     if (!saved) return;
     open_ = false;
     restoreControls();
-    timeline_->play("snapOut", false);
+    timeline_->play(kNames.snapOut, false);
     scene_->playEffect("sounds/save.mp3", false);
 }
 

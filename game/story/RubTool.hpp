@@ -23,6 +23,16 @@ public:
           sound_(std::move(sound)) {}
     RubTool() = default;
 
+    // Rubbed by a chain entry, its surfaces are rubbed one at a time (rubOne) where the tool is
+    // over them, and the rub is done when all are settled.
+    RubTool& oneAtATime() {
+        oneAtATime_ = true;
+        return *this;
+    }
+    bool isOneAtATime() const { return oneAtATime_; }
+    std::size_t surfaceCount() const { return surfaces_.size(); }
+    engine::Node* surface(std::size_t i) const { return surfaces_[i]; }
+
     bool isFinished() const;
     // One move over the target. True when the threshold was already passed: the rub is done and
     // the opacity is left for `settle`.
@@ -48,4 +58,5 @@ private:
     int threshold_ = 239;
     std::string sound_;
     int moves_ = 0;
+    bool oneAtATime_ = false;
 };

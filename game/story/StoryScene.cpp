@@ -253,12 +253,14 @@ bool StoryScene::touchChains(engine::Vec2 p, std::initializer_list<DragChain*> c
 
 void StoryScene::dragChains(engine::Vec2 p) {
     const std::vector<DragChain*> chains = *chains_;
-    for (DragChain* c : chains) c->move(p);
+    for (DragChain* c : chains)
+        if (c->holdsTouch()) c->move(p);
 }
 
 void StoryScene::releaseChains() {
     const std::vector<DragChain*> chains = *chains_;
-    for (DragChain* c : chains) c->release();
+    for (DragChain* c : chains)
+        if (c->holdsTouch()) c->release();
 }
 
 void StoryScene::pollUnlocks() {

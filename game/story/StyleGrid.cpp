@@ -20,12 +20,25 @@ void StyleGrid::load(engine::Node* grid, engine::Node* doneButton, int styles, i
     done_ = doneButton;
     perPage_ = perPage > 0 ? perPage : 1;
     styles_.clear();
-    for (int k = 0; k < styles; ++k) styles_.push_back(content::child(grid, ("style" + std::to_string(k)).c_str()));
+    for (int k = 0; k < styles; ++k) styles_.push_back(content::child(grid, (kStyle + std::to_string(k)).c_str()));
     pageButtons_.clear();
     int pages = (styles + perPage_ - 1) / perPage_;
     for (int n = 1; n <= pages; ++n)
-        pageButtons_.push_back(content::child(grid, ("gridbtn" + std::to_string(n)).c_str()));
+        pageButtons_.push_back(content::child(grid, (kPageButton + std::to_string(n)).c_str()));
     doneActive_ = false;
+}
+
+StyleGrid::Names::Names(const content::SceneFile& file, const std::string& gridPath, const std::string& donePath,
+                        int styleCount, int stylesPerPage)
+    : grid(file, gridPath), styles(file, gridPath + "/" + kStyle, styleCount),
+      pages(file, gridPath + "/" + kPageButton, (styleCount + stylesPerPage - 1) / stylesPerPage, "", 1),
+      perPage(stylesPerPage) {
+    if (!donePath.empty()) done.emplace(file, donePath);
+}
+
+void StyleGrid::load(engine::Node* root, const Names& names) {
+    engine::Node* grid = content::child(root, names.grid);
+    load(grid, names.done ? content::child(root, *names.done) : nullptr, names.styles.count(), names.perPage);
 }
 
 int StyleGrid::touchPage(engine::Vec2 world) {

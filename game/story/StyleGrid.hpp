@@ -1,7 +1,10 @@
 #pragma once
 
+#include "frame/Names.hpp"
+
 #include "engine/Types.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +17,23 @@ class Node;
 // answers for nodes that are visible, so the scene keeps it out of reach until it comes in.
 class StyleGrid {
 public:
+    static constexpr const char* kStyle = "style";
+    static constexpr const char* kPageButton = "gridbtn";
+
     // `perPage` styles a page; page n (from 1) holds styles (n - 1) * perPage onwards.
     void load(engine::Node* grid, engine::Node* doneButton, int styles, int perPage);
+    // A grid's names in a name table: the grid and its done button ("" for none), by path, with
+    // its styles and page buttons below the grid.
+    struct Names {
+        Names(const content::SceneFile& file, const std::string& gridPath, const std::string& donePath, int styleCount,
+              int stylesPerPage);
+        content::NodeName grid;
+        std::optional<content::NodeName> done;
+        content::NodeSeries styles, pages;
+        int perPage;
+    };
+    // `root` is the root of the names' file.
+    void load(engine::Node* root, const Names& names);
 
     // World point on a visible page button: that page is shown, the others hidden. Returns the
     // page (from 1), or 0 when no page button was hit.

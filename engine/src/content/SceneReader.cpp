@@ -1,6 +1,7 @@
 #include "engine/SceneReader.hpp"
 
 #include "content/ContentCache.hpp"
+#include "content/LookupLog.hpp"
 #include "content/NodeFactory.hpp"
 #include "content/ReportOnce.hpp"
 #include "content/SourceFile.hpp"
@@ -58,6 +59,7 @@ Timeline* SceneReader::runTimeline(Node* node, const std::string& file) {
 }
 
 Node* SceneReader::holder(Node* parent, std::string_view name) {
+    content::LookupLog::instance().node(parent, name);
     if (parent) return parent;
     ReportOnce::instance().report("asked for node '" + std::string(name) + "' under no parent");
     return limbo();

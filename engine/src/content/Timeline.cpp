@@ -1,5 +1,6 @@
 #include "engine/Timeline.hpp"
 
+#include "content/LookupLog.hpp"
 #include "content/NodePath.hpp"
 #include "content/ReportOnce.hpp"
 #include "content/SceneDef.hpp"
@@ -90,6 +91,7 @@ void Timeline::bind() {
 }
 
 int Timeline::findAnimation(std::string_view name) const {
+    content::LookupLog::instance().animation(file_, name);
     const auto& anims = def_->animations;
     for (std::size_t i = 0; i < anims.size(); ++i)
         if (anims[i].name == name) return int(i);

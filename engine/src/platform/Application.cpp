@@ -1,6 +1,7 @@
 #include "engine/Application.hpp"
 
 #include "audio/AudioBackend.hpp"
+#include "content/LookupLog.hpp"
 #include "core/TraceWriter.hpp"
 #include "engine/Director.hpp"
 #include "engine/Files.hpp"
@@ -119,6 +120,7 @@ int Session::run(AppDelegate& delegate) {
             return 2;
         }
     }
+    if (!options_.lookups.empty()) content::LookupLog::instance().start();
     openStore();
     if (!openPlatform()) return 1;
     gNoHost = options_.noHost || options_.headless;
@@ -245,6 +247,10 @@ int runApplication(int argc, char** argv, AppDelegate& delegate) {
     }
     // The trace is closed with the session: a trace cut short fails the run.
     if (!line.options.trace.empty() && trace::failed() && status == 0) status = 1;
+    if (!line.options.lookups.empty() && !content::LookupLog::instance().write(line.options.lookups)) {
+        std::fprintf(stderr, "can't write the lookups to '%s'\n", line.options.lookups.c_str());
+        if (status == 0) status = 1;
+    }
     return status;
 }
 

@@ -46,7 +46,7 @@ std::optional<Size> parseFrameSize(std::string_view text) {
 // Applies one option that takes a value; returns an error, or empty.
 std::string apply(Options& o, std::string_view name, std::string_view value) {
     constexpr std::string_view known[] = {"--script",     "--trace",  "--data-dir", "--assets", "--until",
-                                          "--frame-size", "--record", "--monkey",   "--events"};
+                                          "--frame-size", "--record", "--monkey",   "--events", "--lookups"};
     if (std::find(std::begin(known), std::end(known), name) == std::end(known))
         return "unknown option '" + excerpt(name) + "'";
     if (value.empty()) return std::string(name) + " needs a value";
@@ -56,6 +56,8 @@ std::string apply(Options& o, std::string_view name, std::string_view value) {
         o.trace = value;
     } else if (name == "--record") {
         o.record = value;
+    } else if (name == "--lookups") {
+        o.lookups = value;
     } else if (name == "--monkey") {
         o.monkey = parseCount(value);
         if (!o.monkey || *o.monkey > 0xffffffffLL)
@@ -133,6 +135,8 @@ std::string CommandLine::usage(const std::string& program) {
            "  --script FILE       drive the run with a script (one command a line); the run ends with it\n"
            "  --trace FILE        write the trace (JSON Lines) to FILE, '-' for standard output\n"
            "  --record FILE       write what is done in this run as a script that --headless --script replays\n"
+           "  --lookups FILE      write every node and animation the game looked up by name to FILE\n"
+           "                      (\"node\" or \"animation\", the file, the path or name; tab-separated)\n"
            "  --monkey SEED       a seeded random player plays and checks the game answers;\n"
            "                      exit 3 when it got stuck or met an unexplained error\n"
            "  --events N          how many things the random player does (default 10000)\n"

@@ -18,6 +18,7 @@ struct Options {
     std::string script;  // empty: none
     std::string trace;   // empty: none; "-": standard output
     std::string record;  // empty: none; else the script written of this run
+    std::string lookups; // empty: none; else every node and animation the game looked up by name
     std::string dataDir; // empty: the user's data folder
     std::string assets;  // empty: the default resource root
     std::optional<double> until;

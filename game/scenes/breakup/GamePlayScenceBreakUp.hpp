@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/breakup/BreakUpNames.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
@@ -52,6 +53,7 @@ private:
     void feedPopcorn();
     void ending();
 
+    const BreakUpNames& n = content::names<BreakUpNames>();
     Panel back;
     Character girl;
     engine::Node* girlFlower = nullptr;

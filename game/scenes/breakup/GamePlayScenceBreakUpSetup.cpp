@@ -12,7 +12,7 @@ namespace {
 
 const StorySetup kSetup{
     .number = GamePlayScenceBreakUp::kNumber,
-    .mainFile = "BreakUp.csb",
+    .mainFile = content::names<BreakUpNames>().room.file().c_str(),
     .home = {770, 30},
     .next = {910, 30},
     .sound = {840, 30},
@@ -40,17 +40,16 @@ engine::Scene* GamePlayScenceBreakUp::createScene() {
 bool GamePlayScenceBreakUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
 
-    back = Panel::load(sceneRoot, "BackBg", "BreakUpBack.csb");
-    girl = Character::load(sceneRoot, "Girl", "BreakUpGirl.csb");
-    girl.storyTimeline->play("MainAni", true);
-    girlFlower = content::path(
-        girl.node, {"MainBone", "BodyBone", "RightHandBone1", "RightHandBone2", "RightHandBone3", "flower2"});
-    secondGirl = Character::load(sceneRoot, "Girl1", "BreakUpGirl1.csb");
-    guest = Character::load(sceneRoot, "guestGirl", "BreakUpguestGirl.csb");
-    boy = Character::load(sceneRoot, "Boy", "BreakUpBoy.csb");
-    boy.storyTimeline->play("MainAni", true);
-    girlGlasses = content::path(girl.node, {"MainBone", "BodyBone", "FaceBone", "glassesBone", "Glasses"});
-    boyGlasses = content::path(boy.node, {"MainBone", "BodyBone", "faceBone", "glassesBone", "Glasses"});
+    back = Panel::load(sceneRoot, n.back);
+    girl = Character::load(sceneRoot, n.girl);
+    girl.storyTimeline->play(n.coupleMain, true);
+    girlFlower = content::child(girl.node, n.girlFlower);
+    secondGirl = Character::load(sceneRoot, n.secondGirl);
+    guest = Character::load(sceneRoot, n.guest);
+    boy = Character::load(sceneRoot, n.boy);
+    boy.storyTimeline->play(n.coupleMain, true);
+    girlGlasses = content::child(girl.node, n.girlGlasses);
+    boyGlasses = content::child(boy.node, n.boyGlasses);
 
     loadTasks();
     loadPanels();
@@ -62,15 +61,13 @@ void GamePlayScenceBreakUp::loadTasks() {
     DragEntry button;
     button.kind = DragEntry::Kind::Tap;
     button.pickSound = "sounds/selection.mp3";
-    tasks.addNumbered(sceneRoot, sceneTimeline, 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, button);
-    for (int k = 0; k < tasks.count(); ++k)
-        tasks.entry(k).badge =
-            content::path(sceneRoot, {k == 3 ? "btn3fix" : ("btn" + std::to_string(k)).c_str(), "done"});
+    tasks.addNumbered(sceneRoot, sceneTimeline, n.tasks, button);
+    for (int k = 0; k < tasks.count(); ++k) tasks.entry(k).badge = content::child(sceneRoot, n.badges[k]);
     tasks.entry(0).step = [this] {
         // Ready once the first bottle stands under the spout.
         run({{0, {cue::fadeIn(filling.node, 2)}},
-             {2.5, {cue::play(filling.timeline, "BottleMoveOnMachine0")}},
-             {4.5, {cue::loop(filling.timeline, "MachiAni0"), cue::call([this] { offerHandle(); })}}},
+             {2.5, {cue::play(filling.timeline, n.bottleToMachine[0])}},
+             {4.5, {cue::loop(filling.timeline, n.machine[0]), cue::call([this] { offerHandle(); })}}},
             Hold::Busy);
     };
     tasks.entry(1).step = [this] { openPanel(glassesPanel, glasses); };
@@ -79,11 +76,11 @@ void GamePlayScenceBreakUp::loadTasks() {
 
     // The popcorn button's tub is the hidden "btn3" at the disc's place; the disc's own
     // picture stands in for it while it rests.
-    popcornFixed = content::path(sceneRoot, {"btn3fix", "inner"});
+    popcornFixed = content::child(sceneRoot, n.popcornFixed);
     DragEntry& popcorn = tasks.entry(3);
     popcorn.kind = DragEntry::Kind::Drop;
-    popcorn.target = content::child(sceneRoot, "dummypopCorn");
-    popcorn.drop = "girlEating";
+    popcorn.target = content::child(sceneRoot, n.popcornTarget);
+    popcorn.drop = n.girlEating;
     popcorn.dropSound = "sounds/drag-piece.mp3";
     popcorn.onPick = {showItem(), hideNode(popcornFixed)};
     popcorn.onRestore = {hideItem(), showNode(popcornFixed)};
@@ -92,8 +89,8 @@ void GamePlayScenceBreakUp::loadTasks() {
 }
 
 void GamePlayScenceBreakUp::loadPanels() {
-    filling = Panel::load(sceneRoot, "FillingBg", "BreakUpBottleFilling.csb");
-    fillHandle = content::child(filling.node, "handle");
+    filling = Panel::load(sceneRoot, n.filling);
+    fillHandle = content::child(filling.node, n.fillHandle);
     handleEnabled = false;
     fillCount = 0;
 
@@ -102,41 +99,44 @@ void GamePlayScenceBreakUp::loadPanels() {
     piece.onDrop = {hideItem(), hideTarget()};
     piece.onRelease = {hideTarget()};
 
-    glassesPanel = Panel::load(sceneRoot, "glassesMakingBg", "BreakUpGlassesMaking.csb");
+    glassesPanel = Panel::load(sceneRoot, n.glasses);
     DragEntry lens = piece;
     lens.pickSound = "sounds/selection.mp3";
     lens.dropSound = "sounds/drag-piece.mp3";
-    glasses.addNumbered(glassesPanel.node, glassesPanel.timeline, 5,
-                        {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"}, lens);
+    glasses.addNumbered(glassesPanel.node, glassesPanel.timeline, n.lenses, lens);
     glasses.hintInTurn(kPieceSettles, [this] { finishGlasses(); });
 
-    cardPanel = Panel::load(sceneRoot, "CardMakingBg", "BreakUpCardMaking.csb");
+    cardPanel = Panel::load(sceneRoot, n.card);
     DragEntry sticker = piece;
     sticker.test = DragEntry::Test::TargetContainsPoint;
     sticker.dropSound = "sounds/drag-piece.mp3";
-    card.addNumbered(cardPanel.node, cardPanel.timeline, 3, {"btn", "Shadow", "ItemAni", "ItemEmpty", "ItemDrop"},
-                     sticker);
+    card.addNumbered(cardPanel.node, cardPanel.timeline, n.stickers, sticker);
     for (int k = 0; k < 2; ++k) {
         card.entry(k).step = [this, k] {
             run({{1, {cue::burst(), cue::sound("sounds/card-making1.mp3")}}, {3, {cue::hint(card, k + 1)}}},
                 Hold::Busy);
         };
     }
-    cardDrawing = content::path(cardPanel.node, {"item0", "item2"});
+    cardDrawing = content::child(cardPanel.node, n.drawing);
     // The pencil reveals the drawing: one step of opacity a move inside the area until it passes 239.
-    DragEntry& pencil = card.entry(2);
+    DragEntry pencil = sticker;
+    pencil.item = content::child(cardPanel.node, n.pencil);
+    pencil.target = content::child(cardPanel.node, n.pencilTarget);
+    pencil.timeline = cardPanel.timeline;
+    pencil.hint = n.pencilHint;
+    pencil.pick = n.pencilPick;
     pencil.kind = DragEntry::Kind::Rub;
     pencil.onPick = {};
     pencil.picked = [this] { card.entry(2).item->setScale(1.f); };
     pencil.restored = [this] { card.entry(2).item->setScale(kPencilRest); };
     pencil.rub = RubTool(cardDrawing, +1, 239, "sounds/PencilSounds.mp3");
     pencil.step = [this] { finishDrawing(); };
+    card.add(std::move(pencil));
 
-    flowerPanel = Panel::load(sceneRoot, "flowerMakingBg", "BreakUpflowerMaking.csb");
+    flowerPanel = Panel::load(sceneRoot, n.flower);
     DragEntry petal = piece;
     petal.dropSound = "sounds/petals-joining.mp3";
-    flower.addNumbered(flowerPanel.node, flowerPanel.timeline, 5, {"btn", "shadow", "ItemAni", "ItemEmpty", "ItemDrop"},
-                       petal);
+    flower.addNumbered(flowerPanel.node, flowerPanel.timeline, n.petals, petal);
     flower.hintInTurn(kPieceSettles, [this] { ending(); });
 }
 
@@ -144,5 +144,5 @@ void GamePlayScenceBreakUp::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     // No dialogue at the start: this scene keeps its dialogue for the ending.
     playEffect("sounds/startSP.mp3", false);
-    run({{1, {cue::play(sceneTimeline, "GridCome")}}, {3, {cue::hint(tasks, 0)}}});
+    run({{1, {cue::play(sceneTimeline, n.gridCome)}}, {3, {cue::hint(tasks, 0)}}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/classroom/ClassRoomNames.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
@@ -80,4 +81,6 @@ private:
     DragChain card{this}; // three pieces, then the writing pen
     Panel giftPanel;
     DragChain gift{this};
+
+    const ClassRoomNames& n = content::names<ClassRoomNames>();
 };

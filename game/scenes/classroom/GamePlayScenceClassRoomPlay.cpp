@@ -21,7 +21,6 @@ constexpr engine::Vec2 kKeyHome{666.27f, 324.56f};
 constexpr engine::Vec2 kBrushRest{501.32f, 109.16f};
 constexpr float kBrushSmall = 0.34f;
 constexpr int kStrokes = 4;
-constexpr int kStylesPerPage = 3;
 
 // The pieces of the cabinet, the card and the gift: the outline shows while one is in hand.
 DragEntry piece(const char* pickSound, double restoreAfter) {
@@ -50,22 +49,21 @@ void GamePlayScenceClassRoom::loadTasks() {
     DragEntry button;
     button.kind = DragEntry::Kind::Tap;
     button.pickSound = kSelection;
-    tasks.addNumbered(sceneRoot, sceneTimeline, 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, button);
-    for (int k = 0; k < tasks.count(); ++k) tasks.entry(k).badge = content::child(tasks.entry(k).item, "done");
+    tasks.addNumbered(sceneRoot, sceneTimeline, n.tasks, button);
+    for (int k = 0; k < tasks.count(); ++k) tasks.entry(k).badge = content::child(sceneRoot, n.badges, k);
 }
 
 // Task 0: three books onto their shelves, in order; the door closes on the last.
 void GamePlayScenceClassRoom::loadBooks() {
-    cabinet = Panel::load(sceneRoot, "cabinetBg", "classroomcabinet.csb");
-    books.addNumbered(cabinet.node, cabinet.timeline, 3, {"btn", "itemshadow", "itemAni", "itemEmpty", "itemDrop"},
-                      piece(kSelection, 0.3));
+    cabinet = Panel::load(sceneRoot, n.cabinet);
+    books.addNumbered(cabinet.node, cabinet.timeline, n.books, piece(kSelection, 0.3));
     for (int j = 0; j < 2; ++j) {
         books.entry(j).step = [this, j] {
             run({{1, {cue::randomSound(kExpressions), cue::hint(books, j + 1)}}}, Hold::Busy);
         };
     }
     books.entry(2).step = [this] {
-        run({{1, {cue::randomSound(kExpressions), cue::play(cabinet.timeline, "DoorClose"), cue::call([this] {
+        run({{1, {cue::randomSound(kExpressions), cue::play(cabinet.timeline, n.doorCloses), cue::call([this] {
                       run({{0.5, {cue::burst()}},
                            {2.5, {cue::fadeOut(cabinet.node, kPanelFade)}},
                            {4.5, {cue::hint(tasks, 1)}}},
@@ -78,14 +76,14 @@ void GamePlayScenceClassRoom::loadBooks() {
 
 // Task 1: the key into the lock, then the lock tapped to turn it.
 void GamePlayScenceClassRoom::loadKey() {
-    keyPanel = Panel::load(sceneRoot, "KeyBg", "classroomKey.csb");
+    keyPanel = Panel::load(sceneRoot, n.key);
     DragEntry key = piece(kSelection, 0.5);
-    key.item = content::child(keyPanel.node, "keyitem0");
-    key.target = content::child(keyPanel.node, "keyShadow");
+    key.item = content::child(keyPanel.node, n.keyItem);
+    key.target = content::child(keyPanel.node, n.keyTarget);
     key.timeline = keyPanel.timeline;
-    key.hint = "itemAni0";
-    key.pick = "itemEmpty00";
-    key.drop = "KeyDropAndWorking";
+    key.hint = n.keyHint;
+    key.pick = n.keyPick;
+    key.drop = n.keyDrop;
     key.dropSound = "sounds/key-sound.mp3";
     key.step = [this] { run({{1, {cue::hint(keyAndLock, 1)}}}, Hold::Busy); };
     keyAndLock.add(key);
@@ -93,12 +91,12 @@ void GamePlayScenceClassRoom::loadKey() {
 
     DragEntry lock;
     lock.kind = DragEntry::Kind::Tap;
-    lock.item = content::child(keyPanel.node, "keyShadow1");
+    lock.item = content::child(keyPanel.node, n.lock);
     // The key's head stands out of the lock: a finger on it means the lock.
-    lock.alsoTouched = content::child(keyPanel.node, "keyInLock");
+    lock.alsoTouched = content::child(keyPanel.node, n.keyInLock);
     lock.timeline = keyPanel.timeline;
-    lock.hint = "itemAni1";
-    lock.pick = "LockWorking";
+    lock.hint = n.lockHint;
+    lock.pick = n.lockTurns;
     lock.pickSound = kSelection;
     lock.step = [this] {
         run({{0.5, {cue::sound("sounds/key-sound.mp3")}},
@@ -114,20 +112,20 @@ void GamePlayScenceClassRoom::loadKey() {
 
 // Task 2: the pen draws the heart in four strokes, the brush colours it, the grid styles it.
 void GamePlayScenceClassRoom::loadHeart() {
-    heartPanel = Panel::load(sceneRoot, "heartMaking", "classroomheartMaking.csb");
-    heart = content::sprite(heartPanel.node, "heart");
+    heartPanel = Panel::load(sceneRoot, n.heartPanel);
+    heart = content::sprite(heartPanel.node, n.heart);
     lineCount = 0;
 
     DragEntry button;
     button.kind = DragEntry::Kind::Tap;
     button.pickSound = kSelection;
-    heartTools.addNumbered(heartPanel.node, heartPanel.timeline, 3, {"btn", nullptr, "btnAni", "", ""}, button);
+    heartTools.addNumbered(heartPanel.node, heartPanel.timeline, n.heartTools, button);
     heartTools.entry(0).step = [this] { drawStroke(); };
 
     DragEntry& brush = heartTools.entry(1);
     brush.kind = DragEntry::Kind::Rub;
     brush.target = heart;
-    brush.pick = "btnEmpty0";
+    brush.pick = n.brushPick;
     brush.home = kBrushRest;
     brush.picked = [this] { heartTools.entry(1).item->setScale(1.f); };
     brush.restored = [this] { heartTools.entry(1).item->setScale(kBrushSmall); };
@@ -142,14 +140,13 @@ void GamePlayScenceClassRoom::loadHeart() {
     };
 
     DragEntry& gridButton = heartTools.entry(2);
-    gridButton.pick = "gridCome";
+    gridButton.pick = n.gridComes;
     gridButton.step = [this] {
         stepHints().wait(StepHints::Gesture::Tap, colourGrid.style(0));
         run({{1, {}}}, Hold::Busy);
     };
 
-    colourGrid.load(content::child(heartPanel.node, "colourGrid"), content::child(heartPanel.node, "donebtn"),
-                    2 * kStylesPerPage, kStylesPerPage);
+    colourGrid.load(heartPanel.node, n.colourGrid);
     tasks.entry(2).step = [this] { openPanel(heartPanel, cue::hint(heartTools, 0)); };
 }
 
@@ -160,7 +157,7 @@ void GamePlayScenceClassRoom::drawStroke() {
         pen->stopAllActions();
         Animations::reSetNode(pen);
     }
-    heartPanel.timeline->play("Drawline" + std::to_string(lineCount), false);
+    heartPanel.timeline->play(n.strokes[lineCount], false);
     run({{0.5, {cue::soundLoop("sounds/PencilSounds.mp3")}},
          {2.5, {cue::stopEffects(), cue::call([this] { strokeDrawn(); })}}},
         Hold::Busy);
@@ -174,7 +171,7 @@ void GamePlayScenceClassRoom::strokeDrawn() {
         ++lineCount;
         return;
     }
-    run({{0, {cue::randomSound(kExpressions), cue::play(heartPanel.timeline, "PenMoveonbtn")}},
+    run({{0, {cue::randomSound(kExpressions), cue::play(heartPanel.timeline, n.penToButton)}},
          {1, {cue::burst()}},
          {3, {cue::hint(heartTools, 1)}}},
         Hold::Busy);
@@ -214,7 +211,7 @@ void GamePlayScenceClassRoom::pickStyle(int k) {
 
 void GamePlayScenceClassRoom::confirmStyle() {
     stepHints().done(colourGrid.doneButton());
-    run({{0, {cue::play(heartPanel.timeline, "GridOut")}},
+    run({{0, {cue::play(heartPanel.timeline, n.gridOut)}},
          {1.5, {cue::burst()}},
          {3.5, {cue::fadeOut(heartPanel.node, kPanelFade)}},
          {5.5, {cue::hint(tasks, 3)}}},
@@ -223,21 +220,19 @@ void GamePlayScenceClassRoom::confirmStyle() {
 
 // Task 3: three pieces onto the card, then the pen writes on it.
 void GamePlayScenceClassRoom::loadCard() {
-    cardPanel = Panel::load(sceneRoot, "cardmakingBg", "classroomcardMaking.csb");
-    card.addNumbered(cardPanel.node, cardPanel.timeline, 3, {"btn", "shadow", "btnAni", "btnEmpty", "Drop"},
-                     piece("", 0.3));
+    cardPanel = Panel::load(sceneRoot, n.card);
+    card.addNumbered(cardPanel.node, cardPanel.timeline, n.cardPieces, piece("", 0.3));
     for (int k = 0; k < 3; ++k) {
         card.entry(k).step = [this, k] {
-            run({{1, {cue::randomSound(kExpressions), enable(card, k + 1, "itemAni" + std::to_string(k + 1))}}},
-                Hold::Busy);
+            run({{1, {cue::randomSound(kExpressions), enable(card, k + 1, n.cardHints[k + 1])}}}, Hold::Busy);
         };
     }
     DragEntry pen;
     pen.kind = DragEntry::Kind::Tap;
-    pen.item = content::child(cardPanel.node, "btn3");
+    pen.item = content::child(cardPanel.node, n.pen);
     pen.timeline = cardPanel.timeline;
-    pen.hint = "itemAni3";
-    pen.pick = "PenWorking";
+    pen.hint = n.cardHints[3];
+    pen.pick = n.penWrites;
     pen.step = [this] {
         run({{0.5, {}},
              {3, {cue::stopEffects()}},
@@ -252,19 +247,18 @@ void GamePlayScenceClassRoom::loadCard() {
 
 // Task 4: four things into the box; the last is its cap, and the wrapped box goes to Sam.
 void GamePlayScenceClassRoom::loadGift() {
-    giftPanel = Panel::load(sceneRoot, "GirfBg", "classroomgiftMaking.csb");
-    gift.addNumbered(giftPanel.node, giftPanel.timeline, 4, {"btn", "shadow", "btnAni", "btnEmpty", "Drop"},
-                     piece("", 0.3));
+    giftPanel = Panel::load(sceneRoot, n.gift);
+    gift.addNumbered(giftPanel.node, giftPanel.timeline, n.giftPieces, piece("", 0.3));
     gift.hintInTurn(1, [this] { wrapGift(); });
     tasks.entry(4).step = [this] { openPanel(giftPanel, cue::hint(gift, 0)); };
 }
 
 // The last task: the scene stays open with its idle looks until home or next, which invites.
 void GamePlayScenceClassRoom::wrapGift() {
-    run({{0, {cue::play(giftPanel.timeline, "CapApply"), cue::randomSound(kExpressions)}},
+    run({{0, {cue::play(giftPanel.timeline, n.capOn), cue::randomSound(kExpressions)}},
          {1, {cue::burst()}},
          {3, {cue::fadeOut(giftPanel.node, kPanelFade)}},
-         {4, {cue::play(sceneTimeline, "BoxmoveonDown"), cue::call([this] {
+         {4, {cue::play(sceneTimeline, n.boxMovesDown), cue::call([this] {
                   tasks.showBadges();
                   chapterDone();
               })}}},

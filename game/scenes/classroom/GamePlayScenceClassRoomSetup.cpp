@@ -12,7 +12,7 @@ namespace {
 
 const StorySetup kSetup{
     .number = GamePlayScenceClassRoom::kNumber,
-    .mainFile = "classRoom.csb",
+    .mainFile = content::names<ClassRoomNames>().room.file().c_str(),
     .home = {900, 550},
     .next = {900, 410},
     .sound = {900, 480},
@@ -52,54 +52,54 @@ bool GamePlayScenceClassRoom::init(engine::PhysicsWorld* world) {
 }
 
 void GamePlayScenceClassRoom::loadCast() {
-    back = Panel::load(sceneRoot, "BackBg", "classroomBack.csb");
-    backStoryTimeline = pausedTimeline(back.node, "classroomBack.csb");
-    back.timeline->play("BackAni", true);
-    girl = Character::load(back.node, "Girl", "classroomgirl.csb");
-    boy = Character::load(back.node, "Boy", "classroomboy1.csb");
-    secondBoy = Character::load(back.node, "Boy1", "classroomboy2.csb");
+    back = Panel::load(sceneRoot, n.back);
+    backStoryTimeline = pausedTimeline(back.node, n.back.file());
+    back.timeline->play(n.backLoop, true);
+    girl = Character::load(back.node, n.girl);
+    boy = Character::load(back.node, n.boy);
+    secondBoy = Character::load(back.node, n.secondBoy);
 }
 
 void GamePlayScenceClassRoom::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     playEffect("sounds/startSP.mp3", false);
-    engine::Node* ball = content::child(back.node, "bukka");
+    engine::Node* ball = content::child(back.node, n.ball);
     DialogueLine reply{.popup = backStoryTimeline,
-                       .popupIn = "PopupCome1",
-                       .popupOut = "Popupout1",
+                       .popupIn = n.replyIn,
+                       .popupOut = n.replyOut,
                        .speaker = girl.storyTimeline,
-                       .speakerIn = "Popup",
-                       .speakerOut = "Popupout",
+                       .speakerIn = n.girlIn,
+                       .speakerOut = n.girlOut,
                        .voice = "sounds/classroompopups1.mp3",
                        .speaks = 2};
     DialogueLine plan = reply;
-    plan.popupIn = "PopupCome4";
-    plan.popupOut = "Popupout4";
+    plan.popupIn = n.planIn;
+    plan.popupOut = n.planOut;
     plan.voice = "sounds/classroompopups2.mp3";
     // The boy's jibe moves his lips in the back layer's bubble animation; then he throws the ball.
-    run(joined({{{1, {cue::play(backStoryTimeline, "PopupCome0")}},
-                 {1.5, {cue::sound("sounds/classroompopups3.mp3")}},
-                 {2.5,
-                  {cue::play(backStoryTimeline, "Popupout0"),
-                   cue::play({boy.storyTimeline, girl.storyTimeline}, "verseThrownAni")}},
-                 {4, {cue::show(ball)}}},
-                dialogue(reply, 5),
-                dialogue(plan, 8.5),
-                {{13, {cue::play(backStoryTimeline, "BoyOutFrom")}},
-                 {15.5, {cue::call([this] { startExpressions(); }), cue::play(sceneTimeline, "ButtonCome")}},
-                 {17.5, {cue::hint(tasks, 0)}}}}));
+    run(joined(
+        {{{1, {cue::play(backStoryTimeline, n.jibeIn)}},
+          {1.5, {cue::sound("sounds/classroompopups3.mp3")}},
+          {2.5,
+           {cue::play(backStoryTimeline, n.jibeOut), cue::play({boy.storyTimeline, girl.storyTimeline}, n.thrown)}},
+          {4, {cue::show(ball)}}},
+         dialogue(reply, 5),
+         dialogue(plan, 8.5),
+         {{13, {cue::play(backStoryTimeline, n.boyLeaves)}},
+          {15.5, {cue::call([this] { startExpressions(); }), cue::play(sceneTimeline, n.buttonCome)}},
+          {17.5, {cue::hint(tasks, 0)}}}}));
 }
 
 // The girl and Sam keep swapping looks for as long as the scene lives; only home or next
 // (which stop the layer's actions) end it.
 void GamePlayScenceClassRoom::startExpressions() {
-    auto both = [this](const char* animation) {
+    auto both = [this](const std::string& animation) {
         return engine::CallFunc::create([this, animation] {
             secondBoy.storyTimeline->play(animation, true);
             girl.storyTimeline->play(animation, true);
         });
     };
     runAction(engine::RepeatForever::create(
-        engine::Sequence::create(both("ExpressionAni"), engine::DelayTime::create(kExpressionSwap),
-                                 both("ExpressionAni1"), engine::DelayTime::create(kExpressionSwap))));
+        engine::Sequence::create(both(n.looks), engine::DelayTime::create(kExpressionSwap), both(n.otherLooks),
+                                 engine::DelayTime::create(kExpressionSwap))));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/dressup/DressUpNames.hpp"
 #include "story/CategoryGrid.hpp"
 #include "story/ItemFlight.hpp"
 #include "story/PhotoPopup.hpp"
@@ -78,4 +79,6 @@ private:
     engine::ParticleSystem* moveParticleB = nullptr;
     ItemFlight flight;
     PhotoPopup photoPopup;
+
+    const DressUpNames& n = content::names<DressUpNames>();
 };

@@ -70,7 +70,7 @@ void GamePlayScenceDressUp::pick(int k, engine::Vec2 from) {
 void GamePlayScenceDressUp::land(int category, int k) {
     playEffect(randomVariant("sounds/DressUpExp/"), false);
     run({{kBurstAfterLanding, {cue::burst()}}});
-    girlDanceTimeline->play("dance" + std::to_string(category), false);
+    girlDanceTimeline->play(n.dances[category], false);
     worn[std::size_t(category)] = true;
     offerNextCategory();
     const Parts parts[kCategories] = {

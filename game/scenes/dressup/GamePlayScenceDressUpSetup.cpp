@@ -17,7 +17,7 @@ namespace {
 
 const StorySetup kSetup{
     .number = GamePlayScenceDressUp::kNumber,
-    .mainFile = "DressUp.csb",
+    .mainFile = content::names<DressUpNames>().room.file().c_str(),
     .home = {150, 560},
     .next = {360, 560},
     .sound = {220, 560},
@@ -64,39 +64,30 @@ bool GamePlayScenceDressUp::init(engine::PhysicsWorld* world) {
     lookChanged = false;
     chosenItemIndex = 0;
 
-    popupRoot = content::load("DressUpPopUp.csb");
+    popupRoot = content::load(n.popup.file());
     popupRoot->setPosition(480, 320);
     popupRoot->setAnchorPoint({0.5f, 0.5f});
     addChild(popupRoot, 10);
-    popupTimeline = pausedTimeline(popupRoot, "DressUpPopUp.csb");
+    popupTimeline = pausedTimeline(popupRoot, n.popup.file());
 
-    girl = content::child(sceneRoot, "Girl");
-    girlTimeline = pausedTimeline(girl, "DressUpGirl.csb");
-    girlDanceTimeline = pausedTimeline(girl, "DressUpGirl.csb");
-    girlTimeline->play("Breathing", true);
+    girl = content::child(sceneRoot, n.girl.node);
+    girlTimeline = pausedTimeline(girl, n.girl.file());
+    girlDanceTimeline = pausedTimeline(girl, n.girl.file());
+    girlTimeline->play(n.girl.breathing, true);
 
-    categoryTarget = {
-        content::sprite(girl, {"MainBone", "BodyBone", "ShirtBone", "shirt"}),
-        content::sprite(girl, {"MainBone", "BodyBone", "RightHandBone1", "RightHandBone2", "RightHandBone3", "Bag"}),
-        content::sprite(girl, {"MainBone", "BodyBone", "FaceBone", "HairBone", "Cap"}),
-        content::sprite(girl, {"MainBone", "RightlegBone1", "RightlegBone2", "Rightleg2"}),
-        content::sprite(girl, {"MainBone", "RightlegBone1", "RightlegBone2", "Rightleg3"})};
-    dressDown = content::sprite(girl, {"MainBone", "DressDownBone", "DressDown"});
-    armLeftDress = content::sprite(girl, {"MainBone", "BodyBone", "LeftHandBone1", "ArmleftDress"});
-    armRightDress = content::sprite(girl, {"MainBone", "BodyBone", "RightHandBone1", "ArmRightDress"});
-    leftLeg1 = content::sprite(girl, {"MainBone", "LeftlegBone1", "leftleg1"});
-    leftLeg2 = content::sprite(girl, {"MainBone", "LeftlegBone1", "LeftlegBone2", "leftleg2"});
-    leftLeg3 = content::sprite(girl, {"MainBone", "LeftlegBone1", "LeftlegBone2", "leftleg3"});
-    rightLeg1 = content::sprite(girl, {"MainBone", "RightlegBone1", "Rightleg1"});
+    for (std::size_t c = 0; c < categoryTarget.size(); ++c)
+        categoryTarget[c] = content::sprite(girl, n.categoryTargets[c]);
+    dressDown = content::sprite(girl, n.dressDown);
+    armLeftDress = content::sprite(girl, n.armLeftDress);
+    armRightDress = content::sprite(girl, n.armRightDress);
+    leftLeg1 = content::sprite(girl, n.leftLeg1);
+    leftLeg2 = content::sprite(girl, n.leftLeg2);
+    leftLeg3 = content::sprite(girl, n.leftLeg3);
+    rightLeg1 = content::sprite(girl, n.rightLeg1);
 
-    buttonBg = content::child(sceneRoot, "ButtonBg");
-    buttonBgTimeline = pausedTimeline(buttonBg, "DressUpButtonBg.csb");
-    engine::Node* gridNode = content::child(buttonBg, "grid");
-    std::vector<engine::Node*> buttons;
-    buttons.reserve(kCategories);
-    for (int i = 0; i < kCategories; ++i)
-        buttons.push_back(content::child(buttonBg, ("btn" + std::to_string(i)).c_str()));
-    grid.load(gridNode, std::move(buttons), gridLayout(), this);
+    buttonBg = content::child(sceneRoot, n.bar.node);
+    buttonBgTimeline = pausedTimeline(buttonBg, n.bar.file());
+    grid.load(buttonBg, n.grid, gridLayout(), this);
 
     LoadButton();
     return true;
@@ -118,18 +109,18 @@ void GamePlayScenceDressUp::LoadButton() {
 void GamePlayScenceDressUp::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     // The boy calls, she answers; the category buttons stay dead until the bar is in.
-    run({{1, {cue::play(popupTimeline, "PopUpBgCome")}},
-         {2.5, {cue::play(popupTimeline, "Calling")}},
-         {4.5, {cue::play(popupTimeline, "PopUpCome0")}},
-         {5, {cue::sound("sounds/dressPopup1.mp3"), cue::loop(popupTimeline, "BoyLipising")}},
-         {11, {cue::play(popupTimeline, "PopUpOut")}},
-         {12, {cue::sound("sounds/dressPopup2.mp3"), cue::play(popupTimeline, "GirlSpeaking")}},
-         {13, {cue::play(popupTimeline, "PopUpOut1")}},
+    run({{1, {cue::play(popupTimeline, n.popupComes)}},
+         {2.5, {cue::play(popupTimeline, n.calling)}},
+         {4.5, {cue::play(popupTimeline, n.bubbleIn)}},
+         {5, {cue::sound("sounds/dressPopup1.mp3"), cue::loop(popupTimeline, n.boyTalks)}},
+         {11, {cue::play(popupTimeline, n.bubbleOut)}},
+         {12, {cue::sound("sounds/dressPopup2.mp3"), cue::play(popupTimeline, n.girlTalks)}},
+         {13, {cue::play(popupTimeline, n.answerOut)}},
          {14, {cue::burst()}},
-         {16, {cue::play(popupTimeline, "RemovePopUpBg")}},
-         {17.5, {cue::play(sceneTimeline, "GirlCome")}},
-         {18.5, {cue::play(buttonBgTimeline, "GridCome")}},
-         {20, {cue::loop(buttonBgTimeline, "ButtonAni"), cue::call([this] {
+         {16, {cue::play(popupTimeline, n.popupGoes)}},
+         {17.5, {cue::play(sceneTimeline, n.girlComes)}},
+         {18.5, {cue::play(buttonBgTimeline, n.gridComes)}},
+         {20, {cue::loop(buttonBgTimeline, n.buttonsPulse), cue::call([this] {
                    grid.enableButtons();
                    offerNextCategory();
                })}}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/hotel/HotelNames.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
@@ -43,15 +44,12 @@ public:
 
 protected:
     void touchScene(engine::Vec2 p) override;
-    void dragScene(engine::Vec2 p) override;
-    void releaseScene() override;
 
 private:
     void loadTasks();
     void loadPanels();
     void openPanel(const Panel& panel, DragChain& chain);
     void rememberButtonHomes();
-    void clean();
     void cleaned();
     bool touchClothGrid(engine::Vec2 p);
     void chooseCloth(int k);
@@ -60,6 +58,7 @@ private:
     void ringPolished();
     void ending();
 
+    const HotelNames& n = content::names<HotelNames>();
     Panel back;
     Character girl;
     Character boy;
@@ -67,8 +66,7 @@ private:
 
     // The task buttons; the cleaning tool and the candles are dragged off their discs.
     DragChain tasks{this};
-    std::array<engine::Node*, 2> dustSpots{};
-    RubTool dust; // the two spots, wiped one at a time
+    std::array<engine::Node*, 2> dustSpots{}; // wiped one at a time by the cleaner
     engine::Node* cleanerDust = nullptr;
 
     engine::Sprite* table = nullptr;
@@ -78,6 +76,5 @@ private:
     DragChain guitar{this};
     Panel ringPanel;
     DragChain ring{this};
-    BusyHold polishing; // the cloth on the ring: no new touch until it is lifted or the ring shines
     engine::ParticleSystem* heartEnd = nullptr;
 };

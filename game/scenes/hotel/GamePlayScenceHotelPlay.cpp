@@ -10,10 +10,6 @@ namespace {
 constexpr double kPanelFade = 2.0;
 constexpr double kFlyHome = 0.3;
 const char* const kExpression = "sounds/SpaExp/";
-
-bool overlaps(const engine::Node* a, const engine::Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
 } // namespace
 
 void GamePlayScenceHotel::openPanel(const Panel& panel, DragChain& chain) {
@@ -27,50 +23,10 @@ void GamePlayScenceHotel::touchScene(engine::Vec2 p) {
     ring.touch(p);
 }
 
-void GamePlayScenceHotel::dragScene(engine::Vec2 p) {
-    if (tasks.dragged() == 0) {
-        tasks.entry(0).item->setPosition(p);
-        clean();
-    } else {
-        tasks.move(p);
-    }
-    guitar.move(p);
-    ring.move(p);
-    // While the cloth is on the ring no new touch begins, until it is lifted or the ring shines.
-    const DragEntry& polisher = ring.entry(3);
-    if (ring.dragged() == 3 && overlaps(polisher.item, polisher.target) && !polishing.held()) polishing = holdBusy();
-}
-
-void GamePlayScenceHotel::releaseScene() {
-    releaseChains();
-    // After the release, whose own held return keeps the scene busy a little longer.
-    polishing.release();
-}
-
-// Each move over a spot wipes a little of it away; one that is nearly gone is wiped clean.
-// The rubbing sound counts the moves over either spot.
-void GamePlayScenceHotel::clean() {
-    engine::Node* tool = tasks.entry(0).item;
-    bool rubbing = false;
-    for (std::size_t s = 0; s < dustSpots.size(); ++s) {
-        if (!overlaps(tool, dustSpots[s])) continue;
-        rubbing = true;
-        dust.rubOne(s, *this);
-    }
-    cleanerDust->setVisible(rubbing);
-    if (dust.allSettled()) cleaned();
-}
-
-// The table is clean: the tool goes back to its disc. The scene stays free meanwhile.
+// The table is clean and the tool on its way back to its disc. The scene stays free meanwhile.
 void GamePlayScenceHotel::cleaned() {
-    DragEntry& cleaner = tasks.entry(0);
+    const DragEntry& cleaner = tasks.entry(0);
     cleanerDust->setVisible(false);
-    stopAllEffect();
-    cleaner.enabled = false;
-    cleaner.dragging = false;
-    stepHints().putDown();
-    stepHints().done(cleaner.item);
-    cleaner.item->runAction(engine::MoveTo::create(kFlyHome, cleaner.home));
     run({{kFlyHome, {cue::randomSound(kExpression), cue::scale(cleaner.item, 0, kCleanerRest), cue::burst()}},
          {kFlyHome + 2, {cue::hint(tasks, 1)}}});
 }
@@ -80,7 +36,7 @@ bool GamePlayScenceHotel::touchClothGrid(engine::Vec2 p) {
     const engine::Vec2 world = convertToWorldSpace(p);
     if (cloths.touchDone(world)) {
         stepHints().done(cloths.doneButton());
-        run({{0, {cue::play(sceneTimeline, "GridOut")}}, {1.5, {cue::burst()}}, {3.5, {cue::hint(tasks, 2)}}},
+        run({{0, {cue::play(sceneTimeline, n.gridOut)}}, {1.5, {cue::burst()}}, {3.5, {cue::hint(tasks, 2)}}},
             Hold::Busy);
         return true;
     }
@@ -115,7 +71,9 @@ void GamePlayScenceHotel::tuneGuitar() {
 void GamePlayScenceHotel::guitarMended() {
     run({{1, {cue::randomSound(kExpression), cue::burst()}},
          {3, {cue::fadeOut(guitarPanel.node, kPanelFade)}},
-         {5, {cue::sound("sounds/guitar-use.mp3"), cue::show(signer.node), cue::loop(signer.storyTimeline, "Guitar2")}},
+         {5,
+          {cue::sound("sounds/guitar-use.mp3"), cue::show(signer.node),
+           cue::loop(signer.storyTimeline, n.signerPlays)}},
          {6, {cue::hint(tasks, 4)}}},
         Hold::Busy);
 }
@@ -127,10 +85,9 @@ void GamePlayScenceHotel::ringPolished() {
     DragEntry& polisher = ring.entry(3);
     run({{0, {cue::randomSound(kExpression)}},
          {kFlyHome, {cue::scale(polisher.item, 0, kPolisherRest), cue::burst()}},
-         {kFlyHome + 2, {cue::fadeOut(ringPanel.node, kPanelFade), cue::play(sceneTimeline, "RemoveButton")}},
+         {kFlyHome + 2, {cue::fadeOut(ringPanel.node, kPanelFade), cue::play(sceneTimeline, n.removeButton)}},
          {kFlyHome + 4, {cue::call([this] { ending(); })}}},
         Hold::Busy);
-    polishing.release();
 }
 
 void GamePlayScenceHotel::ending() {

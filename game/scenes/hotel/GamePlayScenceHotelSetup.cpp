@@ -12,7 +12,7 @@ namespace {
 
 const StorySetup kSetup{
     .number = GamePlayScenceHotel::kNumber,
-    .mainFile = "Hotel.csb",
+    .mainFile = content::names<HotelNames>().room.file().c_str(),
     .home = {850, 550},
     .next = {210, 550},
     .sound = {920, 550},
@@ -26,8 +26,6 @@ const StorySetup kSetup{
 const story::Registration registered{{GamePlayScenceHotel::kNumber, "GamePlayScenceHotel",
                                       &GamePlayScenceHotel::createScene, GamePlayScenceHotel::kNumber}};
 
-constexpr int kCloths = 8;
-constexpr int kClothsPerPage = 4;
 constexpr int kCleanBelow = 21; // a spot this faint is wiped clean by the next move over it
 constexpr double kFlyHome = 0.3;
 
@@ -40,21 +38,21 @@ engine::Scene* GamePlayScenceHotel::createScene() { return makeStoryScene<GamePl
 bool GamePlayScenceHotel::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
 
-    back = Panel::load(sceneRoot, "BackBg", "HotelBack.csb");
-    back.timeline->play("lampAni", true);
-    girl = Character::load(back.node, "Girl", "HotelGirl.csb");
-    boy = Character::load(back.node, "boy", "HotelBoy.csb");
+    back = Panel::load(sceneRoot, n.back);
+    back.timeline->play(n.lamp, true);
+    girl = Character::load(back.node, n.girl);
+    boy = Character::load(back.node, n.boy);
     // The musician breathes to his own animation, and waits hidden for his guitar.
-    signer.node = content::child(back.node, "Signer");
-    signer.idleTimeline = pausedTimeline(signer.node, "HotelSigner.csb");
-    signer.storyTimeline = pausedTimeline(signer.node, "HotelSigner.csb");
-    signer.idleTimeline->play("Breath", true);
+    signer.node = content::child(back.node, n.signer.node);
+    signer.idleTimeline = pausedTimeline(signer.node, n.signer.file());
+    signer.storyTimeline = pausedTimeline(signer.node, n.signer.file());
+    signer.idleTimeline->play(n.signerBreath, true);
 
     loadTasks();
     loadPanels();
     LoadButton();
     nextButton->setScale(0);
-    heartEnd = content::particles(sceneRoot, "heartEnd");
+    heartEnd = content::particles(sceneRoot, n.heartEnd);
     heartEnd->stopSystem();
     return true;
 }
@@ -63,36 +61,39 @@ void GamePlayScenceHotel::loadTasks() {
     DragEntry button;
     button.kind = DragEntry::Kind::Tap;
     button.pickSound = "sounds/selection.mp3";
-    tasks.addNumbered(sceneRoot, sceneTimeline, 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, button);
+    tasks.addNumbered(sceneRoot, sceneTimeline, n.tasks, button);
 
-    // The cleaning tool: the scene rubs the two spots itself as it moves (see clean()).
-    dustSpots = {content::child(sceneRoot, "dust0"), content::child(sceneRoot, "dust1")};
-    dust = RubTool({dustSpots[0], dustSpots[1]}, -1, kCleanBelow, "sounds/cleaning-brush.mp3");
+    // The cleaning tool wipes the two spots one at a time, each a little a move; one that is
+    // nearly gone is wiped clean. The rubbing sound counts the moves over either spot.
+    dustSpots = {content::child(sceneRoot, n.dustSpots, 0), content::child(sceneRoot, n.dustSpots, 1)};
     DragEntry& cleaner = tasks.entry(0);
-    cleaner.kind = DragEntry::Kind::Drop;
-    cleanerDust = content::child(cleaner.item, "dust");
+    cleaner.kind = DragEntry::Kind::Rub;
+    cleaner.rub = RubTool({dustSpots[0], dustSpots[1]}, -1, kCleanBelow, "sounds/cleaning-brush.mp3").oneAtATime();
+    cleanerDust = content::child(sceneRoot, n.cleanerDust);
+    cleaner.rubbingShows = cleanerDust;
     cleaner.onRelease = {hideNode(cleanerDust)};
     cleaner.restoreAfter = kFlyHome;
     cleaner.picked = [this] {
         tasks.entry(0).item->setScale(1.f);
-        stepHints().carry(dustSpots[dust.settled(0) ? 1 : 0]);
+        stepHints().carry(dustSpots[tasks.entry(0).rub.settled(0) ? 1 : 0]);
     };
     cleaner.restored = [this] { tasks.entry(0).item->setScale(kCleanerRest); };
+    cleaner.step = [this] { cleaned(); };
 
-    table = content::sprite(sceneRoot, "table");
-    cloths.load(content::child(sceneRoot, "colourGrid"), content::child(sceneRoot, "donebtn"), kCloths, kClothsPerPage);
+    table = content::sprite(sceneRoot, n.table);
+    cloths.load(sceneRoot, n.cloths);
     tasks.entry(1).step = [this] {
         stepHints().wait(StepHints::Gesture::Tap, cloths.style(0));
-        run({{0, {cue::play(sceneTimeline, "GridCome")}}, {1, {}}}, Hold::Busy);
+        run({{0, {cue::play(sceneTimeline, n.gridCome)}}, {1, {}}}, Hold::Busy);
     };
 
     DragEntry& candles = tasks.entry(2);
     candles.kind = DragEntry::Kind::Drop;
-    candles.target = content::child(sceneRoot, "shadow0");
+    candles.target = content::child(sceneRoot, n.candlesTarget);
     candles.onPick = {showTarget()};
     candles.onRelease = {hideTarget()};
     candles.onDrop = {hideItem(), hideTarget()};
-    candles.drop = "CandleDrop";
+    candles.drop = n.candleDrop;
     candles.dropSound = "sounds/put-books.mp3";
     candles.restoreAfter = kFlyHome;
     candles.step = [this] {
@@ -109,9 +110,8 @@ void GamePlayScenceHotel::loadPanels() {
     piece.dropSound = "sounds/put-books.mp3";
     piece.restoreAfter = kFlyHome;
 
-    guitarPanel = Panel::load(sceneRoot, "guitarRepairBg", "HotelGuitarRepair.csb");
-    guitar.addNumbered(guitarPanel.node, guitarPanel.timeline, 4, {"btn", "shadow", "btnAni", "btnEmpty", "Drop"},
-                       piece);
+    guitarPanel = Panel::load(sceneRoot, n.guitar);
+    guitar.addNumbered(guitarPanel.node, guitarPanel.timeline, n.guitarParts, piece);
     // Only the first part shows its place while it is held.
     guitar.entry(0).onPick = {showTarget()};
     guitar.entry(0).onRelease = {hideTarget()};
@@ -127,34 +127,41 @@ void GamePlayScenceHotel::loadPanels() {
     key.step = [this] { tuneGuitar(); };
     guitar.entry(3).step = [this] { guitarMended(); };
 
-    ringPanel = Panel::load(sceneRoot, "RingmakingBg", "HotelRingMaking.csb");
+    ringPanel = Panel::load(sceneRoot, n.ring);
     piece.onPick = {showTarget()};
     piece.onRelease = {hideTarget()};
-    ring.addNumbered(ringPanel.node, ringPanel.timeline, 4, {"btn", "shadow", "btnAni", "btnEmpty", "Drop"}, piece);
+    ring.addNumbered(ringPanel.node, ringPanel.timeline, n.ringParts, piece);
     for (int k = 0; k < 3; ++k) {
         ring.entry(k).step = [this, k] {
             run({{1.5, {cue::randomSound("sounds/SpaExp/"), cue::hint(ring, k + 1)}}}, Hold::Busy);
         };
     }
     // The cloth polishes the ring's shine up until it is above 239.
-    DragEntry& polisher = ring.entry(3);
+    DragEntry polisher = piece;
+    polisher.item = content::child(ringPanel.node, n.polisher);
+    polisher.target = content::child(ringPanel.node, n.polished);
+    polisher.timeline = ringPanel.timeline;
+    polisher.hint = n.polisherHint;
+    polisher.pick = n.polisherPick;
     polisher.kind = DragEntry::Kind::Rub;
     polisher.onPick = {};
     polisher.onRelease = {};
     polisher.onDrop = {};
-    polisher.drop = "";
+    // While the cloth is on the ring no new touch begins, until it is lifted or the ring shines.
+    polisher.busyWhileRubbing = true;
     polisher.rub = RubTool(polisher.target, +1, 239, "sounds/cleaning-with-sponge.mp3");
     polisher.picked = [this] { ring.entry(3).item->setScale(1.f); };
     polisher.restored = [this] { ring.entry(3).item->setScale(kPolisherRest); };
     polisher.step = [this] { ringPolished(); };
+    ring.add(std::move(polisher));
 }
 
 void GamePlayScenceHotel::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     playEffect("sounds/startSP.mp3", false);
-    boy.storyTimeline->play("ExpressionAni", true);
-    girl.storyTimeline->play("MainAni", true);
-    run({{2, {cue::play(sceneTimeline, "ButtonCome")}},
+    boy.storyTimeline->play(n.boyExpression, true);
+    girl.storyTimeline->play(n.girlMain, true);
+    run({{2, {cue::play(sceneTimeline, n.buttonCome)}},
          {3.5, {cue::call([this] { rememberButtonHomes(); }), cue::hint(tasks, 0), cue::call([this] {
                     // The cleaner has no target of its own: it rubs the spots.
                     stepHints().wait(StepHints::Gesture::Rub, tasks.entry(0).item, dustSpots[0]);

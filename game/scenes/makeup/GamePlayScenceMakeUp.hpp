@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/makeup/MakeUpNames.hpp"
 #include "story/CategoryGrid.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
@@ -108,4 +109,6 @@ private:
     engine::Node* styleButton = nullptr; // opens the style grid, once
     bool styleButtonEnabled = false;
     int chosenStyle = 0;
+
+    const MakeUpNames& n = content::names<MakeUpNames>();
 };

@@ -8,29 +8,26 @@
 #include <string>
 
 namespace {
-constexpr int kSwatchesPerPage = 3;
 const engine::Vec2 kDyeHome{515.92f, 67.55f};
 
 std::string numbered(const std::string& folder, int n) { return folder + std::to_string(n) + ".png"; }
 } // namespace
 
 void GamePlayScenceMakeUp::loadHair() {
-    engine::Node* styles = content::child(buttonBg.node, "StyleGrid");
-    engine::Node* colours = content::child(buttonBg.node, "colourGrid");
-    styleGrid.load(styles, nullptr, kHairStyles, kSwatchesPerPage);
-    colourGrid.load(colours, nullptr, kHairStyles, kSwatchesPerPage);
+    styleGrid.load(buttonBg.node, n.styles);
+    colourGrid.load(buttonBg.node, n.colours);
     for (int k = 0; k < kHairStyles; ++k)
-        colourSwatches[std::size_t(k)] = content::sprite(colours, ("style" + std::to_string(k)).c_str());
-    styleButton = content::child(buttonBg.node, "stylebtn0");
+        colourSwatches[std::size_t(k)] = content::sprite(buttonBg.node, n.colours.styles, k);
+    styleButton = content::child(buttonBg.node, n.styleButton);
 
     // The dye brush: rubbed over her hair until the new colour has come in.
     DragEntry dye;
-    dye.item = content::child(buttonBg.node, "stylebtn1");
-    dye.target = content::child(buttonBg.node, "dummyhair");
+    dye.item = content::child(buttonBg.node, n.dye);
+    dye.target = content::child(buttonBg.node, n.dyeTarget);
     dye.kind = DragEntry::Kind::Rub;
     dye.timeline = buttonBg.timeline;
-    dye.hint = "StylebtnAni1";
-    dye.pick = "StylebtnEmpty1";
+    dye.hint = n.dyeHint;
+    dye.pick = n.dyePick;
     dye.rub = RubTool(hairColour, 1, 239, "sounds/mask-apply2.mp3");
     dye.restoreAfter = 0.3;
     dye.step = [this] { finishDye(); };
@@ -48,8 +45,8 @@ bool GamePlayScenceMakeUp::touchDone(engine::Vec2 p) {
         tools.entry(t).item->setVisible(false);
         tools.entry(t).enabled = false;
     }
-    buttonBg.timeline->play("RemoveButton", false);
-    run({{2, {cue::burst()}}, {5, {cue::loop(buttonBg.timeline, "StylebtnAni0"), cue::call([this] {
+    buttonBg.timeline->play(n.buttonsGo, false);
+    run({{2, {cue::burst()}}, {5, {cue::loop(buttonBg.timeline, n.styleButtonPulse), cue::call([this] {
                                        styleButtonEnabled = true;
                                        stepHints().wait(StepHints::Gesture::Tap, styleButton);
                                    })}}},
@@ -61,7 +58,7 @@ bool GamePlayScenceMakeUp::touchDone(engine::Vec2 p) {
 void GamePlayScenceMakeUp::touchHair(engine::Vec2 p) {
     if (styleButtonEnabled && styleButton->boundingBox().containsPoint(p)) {
         buttonBg.timeline->stop();
-        buttonBg.timeline->play("StyelGridCome", false);
+        buttonBg.timeline->play(n.stylesCome, false);
         run({{1, {}}}, Hold::Busy);
         styleButtonEnabled = false;
         stepHints().wait(StepHints::Gesture::Tap, styleGrid.style(0));
@@ -80,7 +77,7 @@ void GamePlayScenceMakeUp::chooseStyle(int j) {
     hair->setTexture(picture);
     hairColour->setTexture(picture);
     hair->setVisible(true);
-    run({{1, {cue::play(buttonBg.timeline, "StyleGridOut"), cue::call([this, j] {
+    run({{1, {cue::play(buttonBg.timeline, n.stylesGo), cue::call([this, j] {
                   // The colour grid shows this style in each colour.
                   const std::string folder = "HairColorGrid/" + std::to_string(j + 1) + "/";
                   for (int k = 0; k < kHairStyles; ++k)
@@ -92,12 +89,12 @@ void GamePlayScenceMakeUp::chooseStyle(int j) {
 
 void GamePlayScenceMakeUp::chooseColour(int j) {
     hairColour->setTexture(numbered("MakeUp/HairColourApply/" + std::to_string(chosenStyle + 1) + "/", j + 1));
-    run({{1, {cue::play(buttonBg.timeline, "ColourGridOut")}}, {2.5, {cue::hint(tools, kDye)}}}, Hold::Busy);
+    run({{1, {cue::play(buttonBg.timeline, n.coloursGo)}}, {2.5, {cue::hint(tools, kDye)}}}, Hold::Busy);
 }
 
 void GamePlayScenceMakeUp::finishDye() {
     hair->setOpacity(0);
     playEffect(randomVariant("sounds/MakeUpExp/"), false);
-    girl.storyTimeline->play("MakeUpAni1", false);
+    girl.storyTimeline->play(n.reactions[1], false);
     run({{1, {cue::burst()}}, {3, {cue::call([this] { chapterDone(); })}}}, Hold::Busy);
 }

@@ -15,17 +15,17 @@ constexpr float kPulse = 0.3f;
 constexpr float kPulseScale = 1.1f;
 
 // The reaction to each eye category's look landing.
-constexpr const char* kLandingReaction[] = {"MakeUpAni0", "MakeUpAni1", "MakeUpAni0"};
+constexpr int kLandingReaction[] = {0, 1, 0};
 } // namespace
 
 void GamePlayScenceMakeUp::loadTools() {
-    brushTool = content::sprite(sceneRoot, "chickbrush");
-    lipstickTool = content::sprite(sceneRoot, "lipstick");
-    doneButton = content::sprite(sceneRoot, "donebtn");
+    brushTool = content::sprite(sceneRoot, n.brush);
+    lipstickTool = content::sprite(sceneRoot, n.lipstick);
+    doneButton = content::sprite(sceneRoot, n.done);
 
     // The brush and the lipstick rub their colour in over their zone; let go, they fly back
     // to the shelf and pulse again.
-    auto rubbedIn = [this](engine::Sprite* tool, const char* zone, engine::Sprite* layer) {
+    auto rubbedIn = [this](engine::Sprite* tool, const content::NodeName& zone, engine::Sprite* layer) {
         DragEntry e;
         e.item = tool;
         e.target = content::child(sceneRoot, zone);
@@ -36,10 +36,10 @@ void GamePlayScenceMakeUp::loadTools() {
         e.restored = [tool] { scaleUpDown(tool, kPulse, kPulseScale, 1); };
         return e;
     };
-    DragEntry brush = rubbedIn(brushTool, "chickbrushdummy", blush);
+    DragEntry brush = rubbedIn(brushTool, n.brushZone, blush);
     brush.step = [this] { finishBlush(); };
     tools.add(std::move(brush));
-    DragEntry lipstick = rubbedIn(lipstickTool, "lipstickdummy", lipstickLayer);
+    DragEntry lipstick = rubbedIn(lipstickTool, n.lipstickZone, lipstickLayer);
     lipstick.step = [this] { finishLipstick(); };
     tools.add(std::move(lipstick));
 }
@@ -116,7 +116,7 @@ void GamePlayScenceMakeUp::landed() {
     // The category open now, which a quick player may have changed during the flight.
     const int category = grid.category();
     if (category < 3) {
-        girl.storyTimeline->play(kLandingReaction[category], false);
+        girl.storyTimeline->play(n.reactions[kLandingReaction[category]], false);
         categoryDone[std::size_t(category)] = true;
     }
     if (std::all_of(categoryDone.begin(), categoryDone.end(), [](bool d) { return d; })) offerDone();
@@ -143,7 +143,7 @@ void GamePlayScenceMakeUp::finishBlush() {
     brushTool->setVisible(false);
     playEffect(randomVariant("sounds/MakeUpExp/"), false);
     offerDone();
-    girl.storyTimeline->play("MakeUpAni2", false);
+    girl.storyTimeline->play(n.reactions[2], false);
     categoryDone[3] = true;
 }
 
@@ -152,6 +152,6 @@ void GamePlayScenceMakeUp::finishLipstick() {
     playEffect(randomVariant("sounds/MakeUpExp/"), false);
     lipstickTool->setVisible(false);
     offerDone();
-    girl.storyTimeline->play("MakeUpAni3", false);
+    girl.storyTimeline->play(n.reactions[3], false);
     categoryDone[4] = true;
 }

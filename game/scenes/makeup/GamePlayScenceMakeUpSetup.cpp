@@ -13,7 +13,7 @@ namespace {
 
 const StorySetup kSetup{
     .number = GamePlayScenceMakeUp::kNumber,
-    .mainFile = "MakeUp.csb",
+    .mainFile = content::names<MakeUpNames>().room.file().c_str(),
     .home = {40, 560},
     .next = {250, 560},
     .sound = {110, 560},
@@ -57,14 +57,10 @@ engine::Scene* GamePlayScenceMakeUp::createScene() {
 
 bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
-    girl = Character::load(sceneRoot, "Girl", "MakeUpGirl.csb");
+    girl = Character::load(sceneRoot, n.girl);
     loadFace();
-    buttonBg = Panel::load(sceneRoot, "ButtonBg", "MakeUpButtonBg.csb");
-    std::vector<engine::Node*> buttons;
-    buttons.reserve(kCategories);
-    for (int i = 0; i < kCategories; ++i)
-        buttons.push_back(content::child(buttonBg.node, ("btn" + std::to_string(i)).c_str()));
-    grid.load(content::child(buttonBg.node, "grid"), std::move(buttons), kLayout, this);
+    buttonBg = Panel::load(sceneRoot, n.bar);
+    grid.load(buttonBg.node, n.grid, kLayout, this);
     loadTools();
     loadHair();
     pollUnlocks();
@@ -85,24 +81,21 @@ bool GamePlayScenceMakeUp::init(engine::PhysicsWorld* world) {
 }
 
 void GamePlayScenceMakeUp::loadFace() {
-    engine::Node* face = content::path(girl.node, {"MainBone", "BodyBone", "faceBone"});
-    engine::Node* lipBone = content::child(face, "lipBone");
-    engine::Node* newHair = content::child(face, "NewHairBone");
-    flightTargets = {content::sprite(content::child(face, "lenBone"), "len"), content::sprite(face, "EyeLashes"),
-                     content::sprite(face, "EyelashesBack")};
-    blush = content::sprite(face, "chickshade");
-    lips = content::sprite(lipBone, "lip1");
-    lipstickLayer = content::sprite(lipBone, "lipNew");
-    oldHair = content::child(face, "HairBone");
-    hair = content::sprite(newHair, "Hair");
-    hairColour = content::sprite(newHair, "Hair_0");
+    flightTargets = {content::sprite(girl.node, n.lens), content::sprite(girl.node, n.lashes),
+                     content::sprite(girl.node, n.lashesBack)};
+    blush = content::sprite(girl.node, n.blush);
+    lips = content::sprite(girl.node, n.lips);
+    lipstickLayer = content::sprite(girl.node, n.lipstickLayer);
+    oldHair = content::child(girl.node, n.oldHair);
+    hair = content::sprite(girl.node, n.hair);
+    hairColour = content::sprite(girl.node, n.hairColour);
 }
 
 void GamePlayScenceMakeUp::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
     run({{0, {cue::sound("sounds/dressUpstart.mp3")}},
-         {3, {cue::loop(sceneTimeline, "ButterFlyAni"), cue::play(buttonBg.timeline, "GridCome")}},
-         {5.3333, {cue::loop(buttonBg.timeline, "ButtonAni"), cue::call([this] {
+         {3, {cue::loop(sceneTimeline, n.butterflies), cue::play(buttonBg.timeline, n.gridComes)}},
+         {5.3333, {cue::loop(buttonBg.timeline, n.buttonsPulse), cue::call([this] {
                        grid.enableButtons();
                        offerNext();
                    })}}});

@@ -1,6 +1,6 @@
 #include "frame/GameContent.hpp"
 
-#include "engine/ContentCheck.hpp"
+#include "scenes/makeup/MakeUpNames.hpp"
 
 #include <string>
 
@@ -14,7 +14,6 @@ std::string numbered(const std::string& prefix, int i, const char* suffix = "") 
 } // namespace
 
 void requireMakeUp(std::vector<std::string>& names) {
-    using engine::content::require;
     names.insert(names.end(), {"sounds/dressUpstart.mp3", "sounds/mask-apply2.mp3"});
     for (int i = 0; i < 5; ++i) {
         names.push_back(numbered("sounds/MakeUp/", i, ".mp3"));
@@ -35,25 +34,7 @@ void requireMakeUp(std::vector<std::string>& names) {
         }
     }
 
-    require("MakeUp.csb", {"lipstick", "lipstickdummy", "chickbrush", "chickbrushdummy", "donebtn", "Girl", "ButtonBg"},
-            {"ButterFlyAni"});
-    const std::string face = "MainBone/BodyBone/faceBone/";
-    require("MakeUpGirl.csb",
-            {face + "lenBone/len", face + "EyeLashes", face + "EyelashesBack", face + "chickshade",
-             face + "lipBone/lip1", face + "lipBone/lipNew", face + "HairBone", face + "NewHairBone/Hair",
-             face + "NewHairBone/Hair_0"},
-            {"Breathing", "MakeUpAni0", "MakeUpAni1", "MakeUpAni2", "MakeUpAni3"});
-    std::vector<std::string> bar{"grid",       "grid/gridbtn1", "grid/gridbtn2", "StyleGrid",
-                                 "colourGrid", "dummyhair",     "stylebtn0",     "stylebtn1"};
-    for (int i = 0; i < 5; ++i) bar.push_back(numbered("btn", i));
-    for (const char* grid : {"StyleGrid/", "colourGrid/"}) {
-        for (int i = 0; i < 6; ++i) bar.push_back(numbered(std::string(grid) + "style", i));
-        bar.push_back(std::string(grid) + "gridbtn1");
-        bar.push_back(std::string(grid) + "gridbtn2");
-    }
-    require("MakeUpButtonBg.csb", bar,
-            {"GridCome", "ButtonAni", "RemoveButton", "StylebtnAni0", "StyelGridCome", "StyleGridOut", "ColourGridOut",
-             "StylebtnAni1", "StylebtnEmpty1"});
+    content::names<MakeUpNames>().require();
 }
 
 } // namespace gamecontent

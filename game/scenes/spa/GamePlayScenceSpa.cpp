@@ -14,7 +14,7 @@ namespace {
 
 const StorySetup kSetup{
     .number = GamePlayScenceSpa::kNumber,
-    .mainFile = "spa.csb",
+    .mainFile = content::names<SpaNames>().room.file().c_str(),
     .home = {40, 560},
     .next = {40, 420},
     .sound = {40, 490},
@@ -33,8 +33,6 @@ const story::Registration registered{{.number = GamePlayScenceSpa::kNumber,
 
 enum Tool { Towel, Mask, Shower, EyeDropper, PimpleRemover, Cream, Steamer, Comb };
 
-constexpr const char* kFace[] = {"MainBone", "BodyBone", "FaceBone"};
-
 } // namespace
 
 GamePlayScenceSpa::GamePlayScenceSpa() : StoryScene(kSetup) {}
@@ -43,35 +41,31 @@ engine::Scene* GamePlayScenceSpa::createScene() { return makeStoryScene<GamePlay
 
 bool GamePlayScenceSpa::init(engine::PhysicsWorld* world) {
     if (!initStory(world)) return false;
-    girl = Character::load(sceneRoot, "Girl", "spaGirl.csb");
-    girl.storyTimeline->play("CryingAni", true);
+    girl = Character::load(sceneRoot, n.girl);
+    girl.storyTimeline->play(n.crying, true);
     loadFace();
     loadTools();
     pollUnlocks();
-    popup = Panel::load(sceneRoot, "PopUpBg", "spaPopUpBg.csb");
-    boy = pausedTimeline(content::child(popup.node, "Boy"), "spaBoy.csb");
+    popup = Panel::load(sceneRoot, n.popup);
+    boy = pausedTimeline(content::child(popup.node, n.boy.node), n.boy.file());
     LoadButton();
     return true;
 }
 
 void GamePlayScenceSpa::loadFace() {
-    engine::Node* face = content::path(girl.node, {kFace[0], kFace[1], kFace[2]});
-    faceMask = content::child(face, "mask");
-    redEye = content::path(face, {"WhiteBone", "red"});
-    engine::Node* hair = content::child(face, "HairBone");
-    for (std::size_t j = 0; j < pimples.size(); ++j)
-        pimples[j] = content::child(face, ("Pimple" + std::to_string(j)).c_str());
+    faceMask = content::child(girl.node, n.mask);
+    redEye = content::child(girl.node, n.redEye);
+    for (std::size_t j = 0; j < pimples.size(); ++j) pimples[j] = content::child(girl.node, n.pimples, int(j));
     for (std::size_t j = 0; j < 2; ++j) {
-        const std::string n = std::to_string(j);
-        darkCircles[j] = content::child(face, ("darkcircle" + n).c_str());
-        roughHair[j] = content::child(hair, ("roughthair" + n).c_str());
-        tears[j] = content::child(face, ("ansoo" + n).c_str());
+        darkCircles[j] = content::child(girl.node, n.darkCircles, int(j));
+        roughHair[j] = content::child(girl.node, n.roughHair, int(j));
+        tears[j] = content::child(girl.node, n.tears, int(j));
     }
 }
 
 std::vector<Cue> GamePlayScenceSpa::calmAgain() const {
-    return {cue::burst(), cue::randomSound("sounds/SpaExp/"), cue::loop(girl.idleTimeline, "Breathing"),
-            cue::loop(girl.storyTimeline, "CryingAni")};
+    return {cue::burst(), cue::randomSound("sounds/SpaExp/"), cue::loop(girl.idleTimeline, n.girl.breathing),
+            cue::loop(girl.storyTimeline, n.crying)};
 }
 
 void GamePlayScenceSpa::loadTools() {
@@ -81,15 +75,17 @@ void GamePlayScenceSpa::loadTools() {
     tool.onPick = {showItem()};
     tool.pickZ = 1;
     tool.restoreAfter = 0.3;
-    tools.addNumbered(sceneRoot, sceneTimeline, kTools, {"item", nullptr, "btnAni", "btnEmpty", ""}, tool);
-    auto target = [this](int k) { return content::child(sceneRoot, ("dummy" + std::to_string(k)).c_str()); };
+    tools.addNumbered(sceneRoot, sceneTimeline, n.tools, tool);
+    for (int k = 0; k < kTools; ++k)
+        if (k != Shower) tools.entry(k).pick = k < Shower ? n.toolsPicked[k] : n.laterToolsPicked[k];
+    auto target = [this](int k) { return content::child(sceneRoot, n.targets, k); };
     auto rubbing = [&](int i, engine::Node* on, RubTool rub) {
         DragEntry& e = tools.entry(i);
         e.kind = DragEntry::Kind::Rub;
         e.target = on;
         e.rub = std::move(rub);
     };
-    auto dropping = [&](int i, engine::Node* on, const char* working) {
+    auto dropping = [&](int i, engine::Node* on, const std::string& working) {
         DragEntry& e = tools.entry(i);
         e.target = on;
         e.drop = working;
@@ -115,7 +111,7 @@ void GamePlayScenceSpa::loadTools() {
 
     DragEntry& shower = tools.entry(Shower);
     shower.kind = DragEntry::Kind::Tap;
-    shower.pick = "ShowerWorking";
+    shower.pick = n.showerWorks;
     shower.onPick = {};
     shower.step = [this] {
         run({{0.5, {cue::soundLoop("sounds/showerrun.mp3"), cue::fadeOut(faceMask, 4)}},
@@ -126,22 +122,22 @@ void GamePlayScenceSpa::loadTools() {
     };
 
     // The dropper and the pimple remover leave the scene free while they work.
-    dropping(EyeDropper, target(2), "EyeDroperWorking");
+    dropping(EyeDropper, target(2), n.dropperWorks);
     tools.entry(EyeDropper).step = [this, idle, story] {
-        run({{0, {cue::play({idle, story}, "CryingEmpty")}},
+        run({{0, {cue::play({idle, story}, n.cryingStops)}},
              {0.6666, {cue::sound("sounds/dropper.mp3")}},
              {2.1666, {cue::sound("sounds/dropper.mp3")}},
-             {3.1666, {cue::play(story, "DropExpe")}},
+             {3.1666, {cue::play(story, n.dropped)}},
              {4.1666, {cue::hide(redEye)}},
              {5.5, calmAgain()},
              {7.5, {cue::hint(tools, PimpleRemover)}}});
     };
-    dropping(PimpleRemover, target(3), "pimpleRemoving");
+    dropping(PimpleRemover, target(3), n.pimplesGo);
     tools.entry(PimpleRemover).step = [this, idle, story] {
         auto pop = [this](std::size_t j) {
             return std::vector<Cue>{cue::sound("sounds/pimple-remover.mp3"), cue::scale(pimples[j], 0.5, 0)};
         };
-        run({{0, {cue::play({idle, story}, "BreathingEmpty")}},
+        run({{0, {cue::play({idle, story}, n.breathingStops)}},
              {0.5, pop(0)},
              {1.5, pop(1)},
              {2.5, pop(2)},
@@ -154,9 +150,9 @@ void GamePlayScenceSpa::loadTools() {
              {2.3, {cue::hint(tools, Steamer)}}},
             Hold::Busy);
     };
-    dropping(Steamer, target(1), "streamerWorking");
+    dropping(Steamer, target(1), n.steamerWorks);
     tools.entry(Steamer).step = [this, idle, story] {
-        run({{0, {cue::play({idle, story}, "BreathingEmpty")}},
+        run({{0, {cue::play({idle, story}, n.breathingStops)}},
              {0.5, {cue::soundLoop("sounds/steamer.mp3")}},
              {4.5, {cue::stopEffects()}},
              {5.5, calmAgain()},
@@ -165,7 +161,7 @@ void GamePlayScenceSpa::loadTools() {
     };
     rubbing(Comb, target(5), RubTool({roughHair[0], roughHair[1]}, -1, 21, "sounds/comb.mp3"));
     tools.entry(Comb).step = [this, story] {
-        run({{0, {cue::loop(story, "SimleExpre")}},
+        run({{0, {cue::loop(story, n.smiles)}},
              {0.3, {cue::randomSound("sounds/SpaExp/"), cue::burst()}},
              {2.3, {cue::call([this] { chapterDone(); })}}},
             Hold::Busy);
@@ -176,20 +172,19 @@ void GamePlayScenceSpa::enterScene() { loadInterAd(this, nullptr); }
 
 void GamePlayScenceSpa::onEnterTransitionDidFinish() {
     StoryScene::onEnterTransitionDidFinish();
-    auto line = [this](const char* in, const char* out, const char* voice) {
+    auto line = [this](const std::string& in, const std::string& out, const char* voice) {
         return DialogueLine{.popup = popup.timeline,
                             .popupIn = in,
                             .popupOut = out,
                             .speaker = boy,
-                            .speakerIn = "PopUp1",
-                            .speakerOut = "PopUp2",
+                            .speakerIn = n.boyIn,
+                            .speakerOut = n.boyOut,
                             .voice = voice,
                             .speaks = 3};
     };
-    run(joined({{{1, {cue::play(popup.timeline, "PopUpBgCome")}}},
-                dialogue(line("PopUpCome0", "PopUpOut0", "sounds/spapop1.mp3"), 2.5),
-                dialogue(line("PopUpCome1", "PopUpOut1", "sounds/spapop2.mp3"), 7),
-                {{11.5, {cue::burst()}},
-                 {13.5, {cue::play(popup.timeline, "RemovePopUpBg")}},
-                 {15, {cue::hint(tools, Towel)}}}}));
+    run(joined(
+        {{{1, {cue::play(popup.timeline, n.popupComes)}}},
+         dialogue(line(n.bubbleIn[0], n.bubbleOut[0], "sounds/spapop1.mp3"), 2.5),
+         dialogue(line(n.bubbleIn[1], n.bubbleOut[1], "sounds/spapop2.mp3"), 7),
+         {{11.5, {cue::burst()}}, {13.5, {cue::play(popup.timeline, n.popupGoes)}}, {15, {cue::hint(tools, Towel)}}}}));
 }

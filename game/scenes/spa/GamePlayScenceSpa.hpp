@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/spa/SpaNames.hpp"
 #include "story/Character.hpp"
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
@@ -56,4 +57,6 @@ private:
     Panel popup;
     engine::Timeline* boy = nullptr;
     DragChain tools{this};
+
+    const SpaNames& n = content::names<SpaNames>();
 };

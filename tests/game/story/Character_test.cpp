@@ -1,6 +1,7 @@
 #include "game/story/StoryTest.hpp"
 
 #include "frame/Content.hpp"
+#include "scenes/breakup/BreakUpNames.hpp"
 #include "story/Character.hpp"
 
 #include "engine/Layer.hpp"
@@ -13,7 +14,7 @@ class CharacterTest : public storytest::StoryTest {};
 TEST_F(CharacterTest, ACharacterBreathesWhileItsStoryTimelineWaitsAtTheStart) {
     engine::Node* room = content::load("BreakUp.csb");
     stage()->addChild(room);
-    Character girl = Character::load(room, "Girl", "BreakUpGirl.csb");
+    Character girl = Character::load(room, content::names<BreakUpNames>().girl);
     EXPECT_EQ(girl.node->name(), "Girl");
     EXPECT_EQ(girl.idleTimeline->currentAnimation(), "Breathing");
     EXPECT_TRUE(girl.idleTimeline->isPlaying());

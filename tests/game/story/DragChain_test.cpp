@@ -1,6 +1,7 @@
 #include "game/story/ToolkitTest.hpp"
 
 #include "frame/Content.hpp"
+#include "scenes/breakup/BreakUpNames.hpp"
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
 
@@ -16,15 +17,16 @@ class DragChainTest : public storytest::ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        panel = Panel::load(kit->room(), "glassesMakingBg", "BreakUpGlassesMaking.csb");
+        panel = Panel::load(kit->room(), breakUp.glasses);
         chain.attach(kit);
         DragEntry like;
         like.dropSound = "sounds/drag-piece.mp3";
-        chain.addNumbered(panel.node, panel.timeline, 5, {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"}, like);
+        chain.addNumbered(panel.node, panel.timeline, breakUp.lenses, like);
     }
     engine::Vec2 centre(int i) { return chain.entry(i).item->boundingBox().center(); }
     engine::Vec2 targetCentre(int i) { return chain.entry(i).target->boundingBox().center(); }
 
+    const BreakUpNames& breakUp = content::names<BreakUpNames>();
     Panel panel;
     DragChain chain;
 };
@@ -204,7 +206,7 @@ TEST_F(DragChainTest, ATaskButtonAnswersOnlyWhileHintedAndIsTakenByATap) {
     tap.kind = DragEntry::Kind::Tap;
     tap.pickSound = "sounds/selection.mp3";
     std::vector<int> taken;
-    buttons.addNumbered(kit->room(), kit->roomTimeline(), 5, {"btn", nullptr, "btnAni", "btnEmpty", ""}, tap);
+    buttons.addNumbered(kit->room(), kit->roomTimeline(), breakUp.tasks, tap);
     for (int i = 0; i < 5; ++i) buttons.entry(i).step = [&taken, i] { taken.push_back(i); };
     auto at = [&](int i) { return buttons.entry(i).item->boundingBox().center(); };
     for (int i = 0; i < 5; ++i)
@@ -295,6 +297,62 @@ TEST_F(DragChainTest, AToolWithNoAnimationsOfItsOwnIsPickedLetGoAndFinished) {
     EXPECT_EQ(int(target->opacity()), 255);
 }
 
+// A tool wiping spots one at a time (the hotel's cleaner): each spot under it steps on its own,
+// its rubbing node shows only while it is over one, and it is done when every spot is settled.
+TEST_F(DragChainTest, AToolRubbingSurfacesOneAtATimeIsDoneWhenAllAreSettled) {
+    engine::Node* a = chain.entry(1).target;
+    engine::Node* b = chain.entry(2).target;
+    a->setOpacity(22);
+    b->setOpacity(23);
+    b->setPosition(a->position() + engine::Vec2{0, 300}); // well apart
+    engine::Node* dust = chain.entry(4).item;
+    DragEntry& cleaner = chain.entry(0);
+    cleaner.kind = DragEntry::Kind::Rub;
+    cleaner.rub = RubTool({a, b}, -1, 21, "").oneAtATime();
+    cleaner.rubbingShows = dust;
+    int done = 0;
+    cleaner.step = [&] { ++done; };
+    chain.hint(0);
+    ASSERT_EQ(chain.touch(centre(0)), DragChain::Touched::Picked);
+    chain.move(a->boundingBox().center());
+    EXPECT_EQ(int(a->opacity()), 21);
+    EXPECT_EQ(int(b->opacity()), 23) << "only the spot under the tool";
+    EXPECT_TRUE(dust->isVisible());
+    chain.move(a->boundingBox().center() - engine::Vec2{0, 300});
+    EXPECT_FALSE(dust->isVisible()) << "away from the spots";
+    chain.move(a->boundingBox().center());
+    chain.move(a->boundingBox().center());
+    EXPECT_TRUE(cleaner.rub.settled(0));
+    EXPECT_EQ(int(a->opacity()), 0);
+    EXPECT_EQ(done, 0) << "one spot is left";
+    for (int i = 0; i < 4; ++i) chain.move(b->boundingBox().center());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(chain.dragged(), -1);
+}
+
+// A tool that keeps the scene busy while it is on its target: no new touch begins until it is
+// lifted (and flown home) or done.
+TEST_F(DragChainTest, AToolBusyWhileRubbingHoldsTheSceneUntilItIsLifted) {
+    DragEntry& cloth = chain.entry(0);
+    cloth.target->setOpacity(0);
+    cloth.kind = DragEntry::Kind::Rub;
+    cloth.rub = RubTool(cloth.target, +1, 239, "");
+    cloth.busyWhileRubbing = true;
+    cloth.restoreAfter = 0.3;
+    chain.hint(0);
+    ASSERT_EQ(chain.touch(centre(0)), DragChain::Touched::Picked);
+    chain.move(targetCentre(0) + engine::Vec2{0, 400});
+    EXPECT_FALSE(kit->isBusy()) << "not on its target yet";
+    chain.move(targetCentre(0));
+    EXPECT_TRUE(kit->isBusy());
+    chain.move(targetCentre(0) + engine::Vec2{0, 400});
+    EXPECT_TRUE(kit->isBusy()) << "until it is lifted";
+    EXPECT_TRUE(chain.release());
+    EXPECT_TRUE(kit->isBusy()) << "while it flies home";
+    frames(12);
+    EXPECT_FALSE(kit->isBusy());
+}
+
 // A chain asked for an entry it lacks, or given one without its item, stops the test build with
 // a line that says what to fix.
 TEST_F(DragChainTest, AMistakeInTheChainsSetUpIsRefusedWithWhatToFix) {
@@ -316,7 +374,7 @@ TEST_F(DragChainTest, AMistakeInTheChainsSetUpIsRefusedWithWhatToFix) {
 TEST_F(DragChainTest, SpritesAreLookedUpWithStandIns) {
     engine::Node* room = kit->room();
     EXPECT_EQ(content::sprite(room, "btn0"), content::child(room, "btn0"));
-    EXPECT_EQ(content::sprite(panel.node, {"item0"}), content::child(panel.node, "item0"));
+    EXPECT_EQ(content::sprite(room, breakUp.popcornFixed), content::child(content::child(room, "btn3fix"), "inner"));
     engine::Sprite* missing = content::sprite(room, "noSuchSprite");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(content::sprite(room, "noSuchSprite"), missing) << "the same stand-in each time";
@@ -366,10 +424,14 @@ TEST_F(ChainRoutingTest, ASceneOffersItsTouchesToItsChainsInOrder) {
     EXPECT_TRUE(taps.entry(0).taken) << "the tap ran";
     EXPECT_EQ(first->dragged(), 0) << "and the walk went on to the first pick";
     EXPECT_EQ(second.dragged(), -1) << "which ended it";
+    EXPECT_TRUE(first->holdsTouch()) << "moves and the release go to the chain that took the touch";
+    EXPECT_FALSE(taps.holdsTouch());
+    EXPECT_FALSE(second.holdsTouch());
     move(at + engine::Vec2{5, 5});
     EXPECT_NE(first->entry(0).item->position().x, first->entry(0).home.x) << "the item in hand follows";
     up(at);
     EXPECT_EQ(first->dragged(), -1) << "released";
+    EXPECT_FALSE(first->holdsTouch());
     waitSeconds(0.6);
 
     first.reset();

@@ -1,5 +1,6 @@
 #include "game/story/ToolkitTest.hpp"
 
+#include "scenes/breakup/BreakUpNames.hpp"
 #include "story/DragChain.hpp"
 #include "story/Panel.hpp"
 #include "story/StepHints.hpp"
@@ -12,15 +13,21 @@ namespace {
 
 using Gesture = StepHints::Gesture;
 
+// The first two of the glasses panel's pieces.
+struct TwoPieces : content::NameTable {
+    content::SceneFile glasses{*this, "BreakUpGlassesMaking.csb"};
+    DragChain::NumberedNames pieces{glasses, 2, {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"}};
+};
+
 // The breakup's glasses panel as a chain: piece 0 with its own hint, piece 1 with none.
 class StepHintsTest : public storytest::ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        panel = Panel::load(kit->room(), "glassesMakingBg", "BreakUpGlassesMaking.csb");
+        panel = Panel::load(kit->room(), content::names<BreakUpNames>().glasses);
         panel.node->setOpacity(255);
         chain.attach(kit);
-        chain.addNumbered(panel.node, panel.timeline, 2, {"item", "Shadow", "itemAni", "itemEmpty", "itemDrop"});
+        chain.addNumbered(panel.node, panel.timeline, names.pieces);
         chain.entry(1).hint = "";
     }
     StepHints& hints() { return kit->stepHints(); }
@@ -32,6 +39,7 @@ protected:
         chain.release();
     }
 
+    TwoPieces names;
     Panel panel;
     DragChain chain;
 };
