@@ -20,6 +20,10 @@ public:
         std::uint64_t decodedBytes = 0;
         std::uint64_t textureBytes = 0;     // held in textures when the screen ended
         std::uint64_t textureBytesPeak = 0; // the most held in textures at the end of a frame
+        // The process's resident memory at the end of its last frame and the most at the end
+        // of any of its frames; 0 where the system does not tell.
+        std::uint64_t residentBytes = 0;
+        std::uint64_t residentBytesPeak = 0;
         double averageMs() const { return frames ? totalMs / double(frames) : 0.0; }
         // "MainMenu: 240 frames, 2.10 ms average, ..."
         std::string describe() const;
