@@ -258,9 +258,10 @@ void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out, bool shown
     for (; i < kids.size(); ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
 }
 
-// Every picture the tree draws from, shown or not; with `shown`, what is not on show is left out.
+// Every picture the tree draws from, and whether it is on show; with `shownOnly`, only those on show.
 template <typename Visit>
 void eachPicture(Node* node, bool shownOnly, const Visit& visit, bool onShow = true) {
+    if (!node) return;
     onShow = onShow && node->isVisible() && node->opacity() != 0;
     if (shownOnly && !onShow) return;
     if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture()) visit(sprite->texture().get(), onShow);
