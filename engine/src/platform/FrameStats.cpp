@@ -49,7 +49,7 @@ std::string FrameStats::Screen::describe() const {
 }
 
 std::optional<FrameStats::Screen> FrameStats::addFrame(const std::string& name, std::uint64_t switchNumber,
-                                                       bool switching, double ms) {
+                                                       bool switching, double ms, bool readMemory) {
     std::optional<Screen> done;
     if (open_ && switchNumber != switchNumber_) done = finish();
     if (!open_) {
@@ -64,7 +64,7 @@ std::optional<FrameStats::Screen> FrameStats::addFrame(const std::string& name, 
     decodedSeen_ = decoded;
     screen_.textureBytes = render::textureBytes();
     screen_.textureBytesPeak = std::max(screen_.textureBytesPeak, screen_.textureBytes);
-    screen_.residentBytes = residentBytes();
+    if (readMemory) screen_.residentBytes = residentBytes();
     screen_.residentBytesPeak = std::max(screen_.residentBytesPeak, screen_.residentBytes);
     ++screen_.frames;
     screen_.totalMs += ms;
