@@ -10,11 +10,16 @@
 // (the last sample before the switch away from it), so that what a chapter leaves behind shows
 // as the selection board's resting memory growing from one visit to the next.
 //
-//   story_bench [--rounds N] [--headless-only] [--script FILE]
+//   story_bench [--rounds N] [--headless-only] [--script FILE] [--chapters] [--fast]
 // FILE is any play-through script of the runner (the breakup's by default);
 // tests/game/wholestory/scripts/whole_story.script plays the whole story. In the window each
 // screen's most draw calls in a frame are listed too (at most 12). SDL_RENDER_DRIVER=software
 // measures the window drawn by SDL's software renderer, without the GL driver.
+// --chapters then plays each chapter's own play-through in the window as well and sets the
+// story's peak beside the largest chapter's (at most 10 MB above it): a story that peaks well
+// above any one chapter keeps what earlier chapters used. --fast runs the window unpaced, for
+// a quick look (its figures are not the paced ones). --game measures another build of the
+// game (one kept from before a change) instead of the one built beside the bench.
 
 #include <fcntl.h>
 #include <jansson.h>
@@ -56,8 +61,9 @@ struct Run {
         int drawCalls = 0;
         double decodedMb = 0;
         double textureMb = 0; // held in textures when it ended
-        long restingKb = 0;   // sampled last before the switch away from it
+        long restingKb = 0;   // at its last frame (the game's figure, else sampled last before the switch)
         long peakKb = 0;      // the most sampled while it ran
+        bool restingFromGame = false;
     };
     std::vector<Screen> screens;
 };
@@ -90,7 +96,7 @@ public:
         readLines(run);
         // The script's end tears the game down with no event: the last screen's rest is what
         // it held a little before the end, not what the teardown left.
-        if (!ended_ && !run.screens.empty()) {
+        if (!ended_ && !run.screens.empty() && !run.screens.back().restingFromGame) {
             long kb = last_;
             for (const auto& [at, sampled] : recent_)
                 if (Clock::now() - at > std::chrono::milliseconds(400)) kb = sampled;
@@ -116,7 +122,7 @@ private:
         run.gameSeconds = std::max(run.gameSeconds, json_number_value(json_object_get(e, "t")));
         const char* ev = json_string_value(json_object_get(e, "ev"));
         if (ev && !std::strcmp(ev, "exit") && !run.screens.empty()) {
-            run.screens.back().restingKb = last_;
+            if (!run.screens.back().restingFromGame) run.screens.back().restingKb = last_;
             ended_ = true;
         } else if (ev && !std::strcmp(ev, "scene")) {
             if (!run.screens.empty()) run.screens.back().restingKb = last_;
@@ -130,6 +136,12 @@ private:
             s.drawCalls = int(json_integer_value(json_object_get(e, "draw_calls")));
             s.decodedMb = double(json_integer_value(json_object_get(e, "decoded_bytes"))) / (1024.0 * 1024.0);
             s.textureMb = double(json_integer_value(json_object_get(e, "texture_bytes"))) / (1024.0 * 1024.0);
+            // The game's own reading at the screen's last frame, where it gives one: exact
+            // where the sampling lags (the run's last screen ends with the process).
+            if (const json_int_t resident = json_integer_value(json_object_get(e, "resident_bytes")); resident > 0) {
+                s.restingKb = long(resident / 1024);
+                s.restingFromGame = true;
+            }
         }
         json_decref(e);
     }
@@ -151,23 +163,30 @@ std::string readFile(const fs::path& path) {
 }
 
 std::string gScript = HEARTMEND_STORY_SCRIPT;
+std::string gGame = HEARTMEND_GAME;
+bool gFast = false;
 
-// The script without its screenshots. Its bridge lines play the host's part in both runs.
-std::string storyScript() {
-    std::istringstream in(readFile(gScript));
+// Each chapter's own play-through, from the start screen to the chapter's end.
+const char* const kChapters[] = {"dressup", "breakup", "spa", "makeup", "classroom", "hotel"};
+
+// The script without its screenshots. The window runs without the desktop host, so the
+// script's bridge lines answer there as they do headless and both play the same story.
+std::string storyScript(const std::string& file) {
+    std::istringstream in(readFile(file));
     std::string out;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("screenshot", 0) != 0) out += line + "\n";
     return out;
 }
 
-Run play(const fs::path& dir, bool window) {
+Run play(const fs::path& dir, bool window, const std::string& file = gScript) {
     const fs::path script = dir / "story.script", trace = dir / "trace.jsonl";
-    std::ofstream(script) << storyScript();
-    std::vector<std::string> args = {HEARTMEND_GAME, "--script",   script.string(),         "--trace",
+    std::ofstream(script) << storyScript(file);
+    std::vector<std::string> args = {gGame,          "--script",   script.string(),         "--trace",
                                      trace.string(), "--data-dir", (dir / "data").string(), "--stats"};
     // The script plays the host's part in the window too, so both runs play the same story.
     args.push_back(window ? "--no-host" : "--headless");
+    if (window && gFast) args.push_back("--fast");
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");
     // The sampler follows this run's trace from its first line, not an earlier run's.
@@ -207,17 +226,52 @@ void failed(const fs::path& dir, const char* what) {
     std::fprintf(stderr, "the %s run failed; its errors:\n%s", what, readFile(dir / "stderr.txt").c_str());
 }
 
+// Plays each chapter's own play-through in the window and sets the story's peak beside the
+// largest of theirs.
+int compareWithChapters(const fs::path& dir, long storyPeakKb) {
+    long largestKb = 0;
+    std::string largest;
+    for (const char* chapter : kChapters) {
+        const std::string file =
+            std::string(HEARTMEND_SOURCE_DIR) + "/tests/game/" + chapter + "/scripts/" + chapter + ".script";
+        const Run run = play(dir, true, file);
+        if (!run.ok) {
+            failed(dir, chapter);
+            return 1;
+        }
+        long chapterPeak = 0;
+        for (const auto& s : run.screens) chapterPeak = std::max(chapterPeak, s.peakKb);
+        std::printf("window: %-10s peak RSS %.1f MB (sampled %.1f MB), resting at its end %.1f MB\n", chapter,
+                    double(run.peakKb) / 1024.0, double(chapterPeak) / 1024.0,
+                    run.screens.empty() ? 0.0 : double(run.screens.back().restingKb) / 1024.0);
+        if (run.peakKb > largestKb) {
+            largestKb = run.peakKb;
+            largest = chapter;
+        }
+    }
+    std::printf("window: the story's peak %.1f MB, the largest chapter's (%s) %.1f MB: %+.1f MB (target <= 10 MB)\n",
+                double(storyPeakKb) / 1024.0, largest.c_str(), double(largestKb) / 1024.0,
+                double(storyPeakKb - largestKb) / 1024.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     int rounds = 5;
-    bool windowToo = true;
+    bool windowToo = true, chapters = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--headless-only")) windowToo = false;
         else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) gScript = argv[++i];
+        else if (!std::strcmp(argv[i], "--chapters")) chapters = true;
+        else if (!std::strcmp(argv[i], "--fast")) gFast = true;
+        else if (!std::strcmp(argv[i], "--game") && i + 1 < argc) gGame = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--headless-only] [--script FILE]\n", argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--rounds N] [--headless-only] [--script FILE] [--chapters] [--fast] [--game FILE]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -292,6 +346,7 @@ int main(int argc, char** argv) {
                             double(lastBoard - firstBoard) / 1024.0);
             std::printf("window: at most %d draw calls in a frame (target <= 12)\n", mostCalls);
             std::printf("window: peak RSS %.1f MB (target <= 110 MB)\n", double(run.peakKb) / 1024.0);
+            if (chapters) status = std::max(status, compareWithChapters(dir, run.peakKb));
         }
     }
     fs::remove_all(dir);

@@ -40,10 +40,21 @@ public:
     ~HostRoot() override { DesktopHost::dropWith(this); }
 };
 
+// A full-screen sample holds its picture only while it shows: hidden, it would be decoded
+// ahead and kept for the whole game (2.3 MB each). It keeps its size and picture name, so
+// what lies on it stays in place.
+void holdPicture(engine::Sprite* s, bool hold) {
+    const std::string picture = s->pictureFile();
+    if (hold) s->setTexture(picture);
+    else s->setTexture(nullptr, picture);
+    s->setContentSize({960, 640});
+}
+
 engine::Sprite* fullScreen(engine::Node* root, const char* picture, int z) {
     auto* s = engine::Sprite::create(picture);
     s->setPosition(480, 320);
     s->setVisible(false);
+    holdPicture(s, false);
     root->addChild(s, z);
     return s;
 }
@@ -198,6 +209,7 @@ void DesktopHost::showInterstitial() {
     if (isShowingFullScreen()) return;
     // It stays until tapped: one that went by itself would hand a tap meant for it to
     // whatever lies under it (a locked board, say).
+    holdPicture(interstitial_, true);
     interstitial_->setVisible(true);
     close_->setVisible(true);
 }
@@ -209,6 +221,7 @@ void DesktopHost::playVideo(int code) {
     shownToEnd_ = false;
     videoBar_->setPercent(0);
     videoDigit_->setTexture(digitPicture(int(kVideoSeconds)));
+    holdPicture(video_, true);
     video_->setVisible(true);
     close_->setVisible(true);
     root_->schedule([this](float) { tickVideo(); }, 0, "hostVideo");
@@ -220,6 +233,8 @@ void DesktopHost::closeFullScreen(bool watched) {
     bool wasVideo = video_->isVisible();
     interstitial_->setVisible(false);
     video_->setVisible(false);
+    holdPicture(interstitial_, false);
+    holdPicture(video_, false);
     close_->setVisible(false);
     root_->unschedule("hostVideo");
     // A second tap of the one that closed it, or a tap already on its way, is not the game's.

@@ -36,6 +36,7 @@ public:
     std::size_t particleCount() const;
     BlendMode blendMode() const;
     const std::string& file() const { return file_; }
+    const TexturePtr& texture() const { return texture_; }
 
     void onEnter() override;
     void update(float dt) override;

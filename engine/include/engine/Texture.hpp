@@ -79,6 +79,11 @@ public:
     // order, and drawn from there once `earlierScreenDraws` is false: next to the pictures
     // drawn with them, they join their draw calls.
     void decodeAhead(double budgetMs, std::initializer_list<Node*> shown = {}, bool earlierScreenDraws = false);
+    // A switch from the screen under `leaving` to the trees under `kept` (the new screen, the
+    // overlay): the old screen's pictures that the new one does not use give up their pixels,
+    // those not on show only (`hiddenOnly`: the old screen still draws) or all of them (it no
+    // longer does). Drawn again after all, a picture is decoded again.
+    void letGoOfLeaving(Node* leaving, std::initializer_list<Node*> kept, bool hiddenOnly);
     std::size_t count() const { return textures_.size(); }
     // The pixels of the picture just written to `path` (taken over): the next load of that
     // file, by any name that resolves to it, draws from them instead of decoding the file.
@@ -94,6 +99,7 @@ private:
     std::unordered_set<std::string> reported_; // said once, until removeAllTextures()
     bool sweepAsked_ = false;
     std::vector<const Texture*> ahead_;                   // scratch for decodeAhead, kept to spare allocations
+    std::unordered_set<const Texture*> kept_, shownOld_;  // scratch for letGoOfLeaving
     std::unordered_map<std::string, SDL_Surface*> given_; // usePicture()'s, by canonical path; owned
 };
 

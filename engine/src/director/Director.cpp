@@ -35,6 +35,7 @@ struct Director::Impl {
     double fadeSeconds = 0.0;
     double fadeElapsed = 0.0;
     std::uint64_t fadeFrame = 0; // the fade counts time from the frame after this one
+    bool leavingLetGo = false;   // the old scene's pictures have given up their pixels
     double dt = 0.0;
     std::vector<CaptureRequest> captures;
     std::vector<PendingCapture> captured;
@@ -163,6 +164,10 @@ void Director::replaceScene(Scene* scene, float seconds) {
     s.fadeFrame = frames_;
     dispatcher_.setEnabled(false);
     scene->onEnter();
+    // Large pictures the old scene hides will not show again: their memory goes now, before
+    // the new scene's are decoded.
+    s.leavingLetGo = false;
+    textures_.letGoOfLeaving(old, {scene, s.overlay}, true);
 }
 
 void Director::updateFade() {
@@ -267,6 +272,12 @@ void Director::update() {
     Scheduler::instance().updateComponents(dt);
     if (s.leaving && frames_ > s.fadeFrame) {
         s.fadeElapsed += dt;
+        // From the middle of the fade on the old scene is no longer drawn: what only it used
+        // goes now rather than at the end, before the new scene's hidden pictures are decoded.
+        if (!s.leavingLetGo && s.fadeElapsed >= s.fadeSeconds / 2) {
+            s.leavingLetGo = true;
+            textures_.letGoOfLeaving(s.leaving, {s.running, s.overlay}, false);
+        }
         updateFade();
     }
     runCaptureCallbacks();

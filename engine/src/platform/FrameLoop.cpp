@@ -99,7 +99,8 @@ void FrameLoop::countFrame(double ms) {
     const Scene* scene = director.runningScene();
     if (!scene) return;
     const bool switching = director.isInTransition();
-    auto ended = stats_.addFrame(scene->screenName(), director.sceneSwitches(), switching, ms);
+    auto ended = stats_.addFrame(scene->screenName(), director.sceneSwitches(), switching, ms,
+                                 platform_.drawsEveryFrame() && director.displayStats());
     if (ended && director.displayStats()) report(*ended);
 }
 

@@ -8,10 +8,32 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(__linux__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace engine::platform {
 namespace {
 
 double roundTo(double v, double step) { return std::round(v / step) * step; }
+
+// The second figure of /proc/self/statm: resident pages.
+std::uint64_t residentBytes() {
+#if defined(__linux__)
+    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    static const long page = sysconf(_SC_PAGESIZE);
+    char text[128];
+    const ssize_t got = statm >= 0 ? pread(statm, text, sizeof text - 1, 0) : -1;
+    if (got <= 0 || page <= 0) return 0;
+    text[got] = '\0';
+    unsigned long long size = 0, resident = 0;
+    if (std::sscanf(text, "%llu %llu", &size, &resident) != 2) return 0;
+    return std::uint64_t(resident) * std::uint64_t(page);
+#else
+    return 0;
+#endif
+}
 
 } // namespace
 
@@ -27,7 +49,7 @@ std::string FrameStats::Screen::describe() const {
 }
 
 std::optional<FrameStats::Screen> FrameStats::addFrame(const std::string& name, std::uint64_t switchNumber,
-                                                       bool switching, double ms) {
+                                                       bool switching, double ms, bool readMemory) {
     std::optional<Screen> done;
     if (open_ && switchNumber != switchNumber_) done = finish();
     if (!open_) {
@@ -42,6 +64,8 @@ std::optional<FrameStats::Screen> FrameStats::addFrame(const std::string& name, 
     decodedSeen_ = decoded;
     screen_.textureBytes = render::textureBytes();
     screen_.textureBytesPeak = std::max(screen_.textureBytesPeak, screen_.textureBytes);
+    if (readMemory) screen_.residentBytes = residentBytes();
+    screen_.residentBytesPeak = std::max(screen_.residentBytesPeak, screen_.residentBytes);
     ++screen_.frames;
     screen_.totalMs += ms;
     screen_.worstMs = std::max(screen_.worstMs, ms);
@@ -68,7 +92,9 @@ void report(const FrameStats::Screen& s) {
                            {"draw_calls", static_cast<long long>(s.drawCalls)},
                            {"decoded_bytes", static_cast<long long>(s.decodedBytes)},
                            {"texture_bytes", static_cast<long long>(s.textureBytes)},
-                           {"texture_peak_bytes", static_cast<long long>(s.textureBytesPeak)}});
+                           {"texture_peak_bytes", static_cast<long long>(s.textureBytesPeak)},
+                           {"resident_bytes", static_cast<long long>(s.residentBytes)},
+                           {"resident_peak_bytes", static_cast<long long>(s.residentBytesPeak)}});
     engine::report("stats %s", s.describe().c_str());
 }
 

@@ -20,14 +20,21 @@ public:
         std::uint64_t decodedBytes = 0;
         std::uint64_t textureBytes = 0;     // held in textures when the screen ended
         std::uint64_t textureBytesPeak = 0; // the most held in textures at the end of a frame
+        // The process's resident memory at the end of its last frame and the most at the end
+        // of any of its frames; 0 where it was not read or the system does not tell.
+        std::uint64_t residentBytes = 0;
+        std::uint64_t residentBytesPeak = 0;
         double averageMs() const { return frames ? totalMs / double(frames) : 0.0; }
         // "MainMenu: 240 frames, 2.10 ms average, ..."
         std::string describe() const;
     };
 
     // One frame of `ms` on the screen `name`, the `switchNumber`-th one run; `switching` while
-    // the fade to it runs. Returns the screen before it once a new one has started.
-    std::optional<Screen> addFrame(const std::string& name, std::uint64_t switchNumber, bool switching, double ms);
+    // the fade to it runs; `readMemory` to take the process's resident memory at its end (a
+    // system call a frame: in the window, while statistics are asked for). Returns the screen
+    // before it once a new one has started.
+    std::optional<Screen> addFrame(const std::string& name, std::uint64_t switchNumber, bool switching, double ms,
+                                   bool readMemory = false);
     // A drawn picture of the current screen took this many draw calls.
     void addDraw(int calls);
     // Ends the screen under way (at the end of the run).

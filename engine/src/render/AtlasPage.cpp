@@ -13,16 +13,21 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
+bool isGl(SDL_Renderer* r, bool& desktopGl) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    desktopGl = std::strcmp(info.name, "opengl") == 0;
+    return desktopGl || std::strcmp(info.name, "opengles2") == 0;
+}
+
 // SDL's GL renderers keep one framebuffer for each size of texture drawn into, and leave the
 // last texture drawn into attached to it. GL frees a deleted texture only once nothing holds
 // it, so every height a page ever grew to would keep that page's memory (8 KiB a row) for the
 // rest of the game. Once drawn into, the page is let go of here; SDL attaches what it draws
 // into next itself.
 void detachFromFramebuffer(SDL_Renderer* r) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return;
-    const bool desktopGl = std::strcmp(info.name, "opengl") == 0;
-    if (!desktopGl && std::strcmp(info.name, "opengles2") != 0) return;
+    bool desktopGl = false;
+    if (!isGl(r, desktopGl)) return;
     using Attach = void (*)(unsigned target, unsigned attachment, unsigned textarget, unsigned texture, int level);
     void* found = desktopGl ? SDL_GL_GetProcAddress("glFramebufferTexture2DEXT") : nullptr;
     if (!found) found = SDL_GL_GetProcAddress("glFramebufferTexture2D");
@@ -31,6 +36,41 @@ void detachFromFramebuffer(SDL_Renderer* r) {
     // What SDL queued for the page is drawn first.
     SDL_RenderFlush(r);
     reinterpret_cast<Attach>(found)(kFramebuffer, kColourAttachment, kTexture2D, 0, 0);
+}
+
+// Mesa's GL driver keeps the textures of the last drawing into a texture (the one drawn into
+// and those drawn from) after they are deleted, detached or not, until it next draws (a clear
+// is not enough) into another texture: a page grown by drawing it into a taller one, or drawn
+// into a fading panel's layer, would hold its memory into the next chapters. Once textures
+// have gone, the renderer draws once into a tiny texture kept for this, and the driver frees them.
+struct Nudge {
+    SDL_Texture* target = nullptr;
+    unsigned long long generation = 0;
+    bool due = false;
+};
+
+Nudge& nudge() {
+    static Nudge n;
+    return n;
+}
+
+void letDriverFreeTargets(SDL_Renderer* r) {
+    Nudge& n = nudge();
+    bool desktopGl = false;
+    if (!n.due || !r || !isGl(r, desktopGl)) return;
+    n.due = false;
+    // A texture of a renderer that is gone was freed with it.
+    if (n.generation != rendererGeneration()) n.target = nullptr;
+    if (!n.target) {
+        n.target = SDL_CreateTexture(r, kFormat, SDL_TEXTUREACCESS_TARGET, 1, 1);
+        n.generation = rendererGeneration();
+        if (!n.target) return;
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, n.target) != 0) return;
+    SDL_RenderFillRect(r, nullptr);
+    detachFromFramebuffer(r);
+    SDL_SetRenderTarget(r, before);
 }
 
 std::weak_ptr<AtlasPage>& filling() {
@@ -43,9 +83,15 @@ std::uint64_t& expected() {
     return pixels;
 }
 
-// Textures pages outgrew, with the renderer they belong to.
-std::vector<std::pair<SDL_Texture*, unsigned long long>>& outgrown() {
-    static std::vector<std::pair<SDL_Texture*, unsigned long long>> textures;
+// Textures pages outgrew, with the renderer they belong to and whether each was drawn into.
+struct Outgrown {
+    SDL_Texture* texture;
+    unsigned long long generation;
+    bool drawnInto;
+};
+
+std::vector<Outgrown>& outgrown() {
+    static std::vector<Outgrown> textures;
     return textures;
 }
 
@@ -96,6 +142,7 @@ AtlasPage::~AtlasPage() {
     if (isLive()) {
         countTexture(handle_, false);
         SDL_DestroyTexture(handle_);
+        if (drawnInto_) nudge().due = true;
     }
 }
 
@@ -104,6 +151,8 @@ bool AtlasPage::isLive() const { return rendererGeneration_ == rendererGeneratio
 bool AtlasPage::isOfThisScreen() const { return screen_ == screenCount(); }
 
 void AtlasPage::expect(std::uint64_t pixels) { expected() = pixels; }
+
+void AtlasPage::letDriverFree() { nudge().due = true; }
 
 int AtlasPage::heightFor(int pictureHeight) {
     // Unforeseen pictures: a small page, which grows if more come.
@@ -120,12 +169,14 @@ void AtlasPage::startScreen() {
 }
 
 void AtlasPage::dropOutgrown() {
-    for (const auto& [texture, generation] : outgrown())
+    for (const auto& [texture, generation, drawnInto] : outgrown())
         if (generation == rendererGeneration()) {
             countTexture(texture, false);
             SDL_DestroyTexture(texture);
+            if (drawnInto) nudge().due = true;
         }
     outgrown().clear();
+    letDriverFreeTargets(renderer());
 }
 
 bool AtlasPage::grow(SDL_Renderer* r) {
@@ -147,9 +198,10 @@ bool AtlasPage::grow(SDL_Renderer* r) {
         SDL_DestroyTexture(taller);
         return false;
     }
-    outgrown().emplace_back(handle_, rendererGeneration_);
+    outgrown().push_back({handle_, rendererGeneration_, drawnInto_});
     handle_ = taller;
     height_ = height;
+    drawnInto_ = true;
     return true;
 }
 

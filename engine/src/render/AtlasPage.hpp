@@ -40,6 +40,9 @@ public:
     // Frees what pages outgrew. The renderer calls it once a frame's draws are done: those
     // may still have used the smaller texture.
     static void dropOutgrown();
+    // Textures have gone that the GL driver may still hold (it holds those of its last drawing
+    // into a texture): the next dropOutgrown() makes it let go of them.
+    static void letDriverFree();
     // How many pixels (rims included) of pictures are waiting to be placed, when that is known:
     // a new page is made no taller than they need, so a screen of few small pictures does not
     // hold a whole page of memory. Unknown (0), a new page has the full height.
@@ -76,6 +79,7 @@ private:
     unsigned long long rendererGeneration_;
     unsigned screen_;
     std::vector<Span> outline_{{0, kWidth, 0}};
+    bool drawnInto_ = false; // grown: made by drawing the smaller page into it
 };
 
 } // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
 #include "render/AtlasPage.hpp"
 #include "render/PictureDecoder.hpp"
@@ -67,6 +68,22 @@ void TextureState::placeAhead() {
     SDL_FreeSurface(decoded.surface);
 }
 
+void TextureState::letGo() {
+    // Pixels at hand and no file they came from: nothing to read them again from.
+    if (path_.empty()) return;
+    if (askedAhead_) PictureDecoder::shared().forget(this);
+    askedAhead_ = false;
+    if (handle_ && generation_ == rendererGeneration()) {
+        countTexture(handle_, false);
+        SDL_DestroyTexture(handle_);
+    }
+    handle_ = nullptr;
+    generation_ = 0;
+    page_.reset();
+    nextPage_.reset();
+    letGo_ = true;
+}
+
 void TextureState::takePixels(SDL_Surface* pixels) {
     askedAhead_ = true;
     PictureDecoder::shared().give(this, pixels);
@@ -74,6 +91,7 @@ void TextureState::takePixels(SDL_Surface* pixels) {
 
 void TextureState::decodeAhead() {
     if (askedAhead_ || failed_ || path_.empty()) return;
+    letGo_ = false;
     askedAhead_ = true;
     PictureDecoder::shared().request(this, path_);
 }
@@ -90,6 +108,7 @@ TextureArea TextureState::drawArea() {
     handle_ = nullptr;
     generation_ = 0;
     page_.reset();
+    letGo_ = false;
     if (failed_ || path_.empty()) return {};
     std::string problem;
     SDL_Surface* surface = nullptr;
@@ -218,6 +237,7 @@ bool TextureCache::sweepIfAsked() {
     // pages are freed with the rest of the old screen.
     for (auto& [file, texture] : textures_) texture->state().leaveOldPage();
     for (auto& texture : forgotten_) texture->state().leaveOldPage();
+    render::AtlasPage::letDriverFree();
     return true;
 }
 
@@ -238,7 +258,37 @@ void toPlaceInDrawOrder(Node* node, std::vector<const Texture*>& out, bool shown
     for (; i < kids.size(); ++i) toPlaceInDrawOrder(kids[i], out, shownOnly);
 }
 
+// Every picture the tree draws from, and whether it is on show; with `shownOnly`, only those on show.
+template <typename Visit>
+void eachPicture(Node* node, bool shownOnly, const Visit& visit, bool onShow = true) {
+    if (!node) return;
+    onShow = onShow && node->isVisible() && node->opacity() != 0;
+    if (shownOnly && !onShow) return;
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture()) visit(sprite->texture().get(), onShow);
+    if (auto* particles = dynamic_cast<ParticleSystem*>(node); particles && particles->texture())
+        visit(particles->texture().get(), onShow);
+    for (Node* child : node->children()) eachPicture(child, shownOnly, visit, onShow);
+}
+
 } // namespace
+
+void TextureCache::letGoOfLeaving(Node* leaving, std::initializer_list<Node*> kept, bool hiddenOnly) {
+    if (!leaving) return;
+    kept_.clear();
+    shownOld_.clear();
+    for (Node* root : kept)
+        if (root) eachPicture(root, false, [this](const Texture* t, bool) { kept_.insert(t); });
+    if (hiddenOnly) eachPicture(leaving, true, [this](const Texture* t, bool) { shownOld_.insert(t); });
+    eachPicture(leaving, false, [this, hiddenOnly](const Texture* t, bool onShow) {
+        if ((hiddenOnly && (onShow || shownOld_.count(t))) || kept_.count(t)) return;
+        // One on a page frees nothing by itself while the old screen still draws from that page.
+        if (hiddenOnly && !t->state().handle() && t->state().isDecoded()) return;
+        t->state().letGo();
+    });
+    render::AtlasPage::letDriverFree();
+    kept_.clear();
+    shownOld_.clear();
+}
 
 void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> shown, bool earlierScreenDraws) {
     const std::uint64_t start = SDL_GetPerformanceCounter();
@@ -251,15 +301,26 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
     for (Node* root : shown)
         if (root) toPlaceInDrawOrder(root, ahead_, shownOnly);
     for (const auto& [file, texture] : textures_) {
-        // Only the cache holds it: it is about to be swept, not drawn.
-        if (!shownOnly && texture.use_count() > 1 && !texture->state().isDecoded()) ahead_.push_back(texture.get());
+        // Only the cache holds it: it is about to be swept, not drawn. One the switch let go
+        // of is the old screen's, not to be drawn again.
+        if (!shownOnly && texture.use_count() > 1 && !texture->state().isDecoded() && !texture->state().isLetGo())
+            ahead_.push_back(texture.get());
     }
     std::uint64_t small = 0;
     for (const Texture* texture : ahead_)
         if (render::AtlasPage::takes(texture->width(), texture->height()))
             small += render::AtlasPage::roomFor(texture->width(), texture->height());
+    // The page is made for all of them (its rows cost memory only once filled), so the
+    // pictures that come later do not make it grow.
     render::AtlasPage::expect(small); // listed twice counts twice: a little room to spare
-    bool inOrder = true;              // taken strictly in drawing order, which is the order on the pages
+    // While the earlier screen still draws, what the new one hides waits until the earlier
+    // one's pictures have gone, so the two screens are not held whole at once.
+    if (earlierScreenDraws && !shownOnly) {
+        ahead_.clear();
+        for (Node* root : shown)
+            if (root) toPlaceInDrawOrder(root, ahead_, true);
+    }
+    bool inOrder = true; // taken strictly in drawing order, which is the order on the pages
     for (const Texture* texture : ahead_) {
         // One the screens share is placed in drawing order like the rest, and drawn from
         // there once the earlier screen no longer shows.

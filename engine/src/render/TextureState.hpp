@@ -56,6 +56,12 @@ public:
     void takePixels(SDL_Surface* pixels);
     // Where the picture was read from, so it can be made again for another renderer.
     void setSourcePath(std::string path) { path_ = std::move(path); }
+    // Gives up its pixels (its texture, its place on a page, what the worker holds for it):
+    // drawn again, it is read again from its file. A switch does this with the old screen's
+    // pictures that will not show again, so the two screens are not held whole at once.
+    void letGo();
+    // Let go of and not drawn since: not to be decoded ahead.
+    bool isLetGo() const { return letGo_; }
 
 private:
     const Texture& owner_;
@@ -66,6 +72,7 @@ private:
     bool failed_ = false;
     bool opaque_ = false;
     bool askedAhead_ = false; // the worker may hold a result for it
+    bool letGo_ = false;
     // The atlas page it is on, and where, when it is on one rather than in handle_.
     std::shared_ptr<AtlasPage> page_;
     int pageX_ = 0, pageY_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/scene/EngineTest.hpp"
 #include "platform/FrameLoop.hpp"
 #include "platform/SdlWindowPlatform.hpp"
+#include "render/AtlasPage.hpp"
 #include "render/Render.hpp"
 
 #include <SDL.h>
@@ -14,10 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <link.h>
+#include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +34,14 @@ using namespace engine;
 namespace {
 
 using enginetest::isRgb;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 class RecordingDelegate : public AppDelegate {
 public:
@@ -349,6 +364,49 @@ TEST_F(WindowTest, ScaledAndTurnedPicturesAreSmoothedStraightOnesStayCrisp) {
 // A panel over a green room, fading out: its white back, a red piece on the back and a
 // half-transparent blue piece beside it. Half way, the panel shows as one picture at half its
 // opacity: the piece over the back mixes with the room only, not with the back under it.
+// Mesa's GL driver holds the textures of its last drawing into a texture after they are
+// deleted: a page grown (drawn into a taller one) must not keep its memory once it has gone.
+TEST_F(WindowTest, AGrownPageKeepsNoMemoryOnceItHasGone) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer holds freed memory back";
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(platform->renderer(), &info), 0) << SDL_GetError();
+    if (!render::sharesPages()) GTEST_SKIP() << info.name << " draws without atlas pages";
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024); // as the game does: freed blocks go back to the system
+#endif
+    auto residentKb = [] {
+        std::ifstream in("/proc/self/statm");
+        long size = 0, pages = 0;
+        in >> size >> pages;
+        return pages * (sysconf(_SC_PAGESIZE) / 1024);
+    };
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 510, 510, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 200, 100, 50, 255));
+    // A screen's pictures, one page of them: it grows three times on the way to its last row.
+    auto screen = [&](int pictures) {
+        render::AtlasPage::startScreen();
+        std::vector<std::shared_ptr<render::AtlasPage>> held;
+        for (int i = 0; i < pictures; ++i) {
+            SDL_Rect at{};
+            std::string problem;
+            held.push_back(render::AtlasPage::place(picture, at, problem));
+            ASSERT_NE(held.back(), nullptr) << problem;
+        }
+        EXPECT_EQ(held.back(), held.front()) << "one page";
+        render::drawFrame(director());
+        held.clear();
+        for (int i = 0; i < 3; ++i) render::drawFrame(director());
+    };
+    screen(5); // the driver's first drawing into a texture costs it some memory of its own
+    const long before = residentKb();
+    screen(16);
+    const long after = residentKb();
+    SDL_FreeSurface(picture);
+    // The page alone was 16 MB, the one it grew from 12 MB.
+    EXPECT_LT(after - before, 4 * 1024) << before << " kB before, " << after << " kB after";
+}
+
 TEST_F(WindowTest, APanelFadingOutDrawsItsPiecesAtThePanelsOpacity) {
     sprite(enginetest::writePng(dir, "green.png", 400, 300, {0, 255, 0, 255}), {480, 320});
     Node* panel = Node::create();

@@ -165,6 +165,57 @@ TEST_F(TextureTest, AFileJustWrittenIsDrawnFromThePixelsAtHand) {
     }
 }
 
+// The old screen is not drawn from the fade's middle on, and what it hides not at all: its
+// pictures give up their pixels then, before the new screen's hidden ones are decoded, so a
+// switch does not hold two whole screens.
+TEST_F(TextureTest, ASwitchDoesNotHoldBothScreensWhole) {
+    const int large = render::AtlasPage::kLargestSquare + 1;
+    auto big = [&](const std::string& name) { return picture(name, large, large); };
+    Sprite* oldShown = show(big("oldShown.png"), layer);
+    Sprite* oldHidden = show(big("oldHidden.png"), layer);
+    Sprite* shared = show(big("shared.png"), layer);
+    render::drawFrame(director());
+    oldHidden->setVisible(false);
+    const auto decoded = [](Sprite* s) { return s->texture()->state().isDecoded(); };
+    ASSERT_TRUE(decoded(oldShown) && decoded(oldHidden) && decoded(shared));
+
+    cache().releaseForNewScreen();
+    auto* scene = Scene::create("Next");
+    auto* newLayer = Layer::create();
+    scene->addChild(newLayer);
+    show(shared->pictureFile(), newLayer);
+    Sprite* nextShown = show(big("nextShown.png"), newLayer);
+    Sprite* nextHidden = show(big("nextHidden.png"), newLayer);
+    nextHidden->setVisible(false);
+    director().replaceScene(scene, 0.5f);
+    EXPECT_FALSE(decoded(oldHidden)) << "hidden on the old screen: gone when the switch starts";
+    EXPECT_TRUE(decoded(oldShown)) << "still drawn";
+    // As the frame loop does, the worker given time to finish.
+    const auto aheadAndDraw = [&] {
+        for (int i = 0; i < 500 && !decoded(nextShown); ++i) {
+            cache().decodeAhead(1000.0, {director().runningScene()},
+                                director().drawnScene() != director().runningScene());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        cache().decodeAhead(1000.0, {director().runningScene()}, director().drawnScene() != director().runningScene());
+        render::drawFrame(director());
+    };
+    aheadAndDraw();
+    EXPECT_TRUE(decoded(nextShown));
+    EXPECT_FALSE(decoded(nextHidden)) << "decoded while the old screen's pictures are still held";
+    while (director().drawnScene() != director().runningScene()) {
+        frame();
+        aheadAndDraw();
+    }
+    EXPECT_FALSE(decoded(oldShown)) << "no longer drawn from the fade's middle on";
+    EXPECT_TRUE(decoded(shared)) << "the new screen's too: kept";
+    for (int i = 0; i < 500 && !decoded(nextHidden); ++i) aheadAndDraw();
+    EXPECT_TRUE(decoded(nextHidden));
+    // One the old screen shows again after all is read again, not lost.
+    oldShown->setVisible(true);
+    EXPECT_NE(oldShown->texture()->state().drawArea().handle, nullptr);
+}
+
 TEST_F(TextureTest, PicturesInUseAreDecodedAhead) {
     std::vector<Sprite*> sprites;
     for (int i = 0; i < 6; ++i) sprites.push_back(show(picture("p" + std::to_string(i) + ".png", 16 + i, 8), layer));
