@@ -3,6 +3,7 @@
 #include "engine/AppDescription.hpp"
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
+#include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "files/WriteCount.hpp"
 #include "platform/UrlOpener.hpp"
@@ -34,11 +35,12 @@ EM_JS(void, pageHookWith, (const char* hook, int value), {
     const f = Module[UTF8ToString(hook)];
     if (f) f(value);
 });
-// The page calls the game as Module._<name>_back and Module._<name>_away.
+// The page calls the game as Module._<name>_back, Module._<name>_away and Module._<name>_files.
 EM_JS(void, pageNameEntries, (const char* name), {
     const n = UTF8ToString(name);
     Module['_' + n + '_back'] = Module['_engine_page_back'];
     Module['_' + n + '_away'] = Module['_engine_page_away'];
+    Module['_' + n + '_files'] = Module['_engine_page_files'];
 });
 EM_JS(void, pageSetTitle, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, pageOpenTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
@@ -171,3 +173,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_back() {
 extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_away(int away) {
     if (engine::platform::gWeb) engine::platform::gWeb->awayChanged(away != 0);
 }
+
+// A package of content has arrived: the folders are listed again.
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_files() { engine::Files::instance().forgetListings(); }
