@@ -11,6 +11,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <SDL_render.h>
 #include <SDL_video.h>
 
 namespace engine::platform {
@@ -69,6 +70,34 @@ EM_JS(int, pageDownload, (const char* file, const char* name), {
     }
 });
 
+// The renderer compiles a shader when it first draws with it, and the browser makes the page
+// wait for that: at a switch, where the fade's veil or a layer is drawn for the first time.
+// Each kind of texture and a fill are drawn once before the first frame instead, then cleared.
+void warmShaders(SDL_Renderer* r) {
+    if (!r) return;
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(r, &red, &green, &blue, &alpha);
+    SDL_GetRenderDrawBlendMode(r, &blend);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
+        SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (!t) continue;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(r, t, nullptr, &pixel);
+        SDL_DestroyTexture(t);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 128);
+    SDL_RenderFillRect(r, &pixel);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderFlush(r);
+    SDL_SetRenderDrawBlendMode(r, blend);
+    SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+}
+
 void onBrowserFrame(void*) {
     if (gWeb) gWeb->tickNow();
 }
@@ -88,6 +117,7 @@ bool WebPlatform::open(Size) {
     // blurred enlargement; touches are mapped back through the same ratio.
     extraWindowFlags_ = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!SdlWindowPlatform::open({float(w > 0 ? w : 960), float(h > 0 ? h : 640)})) return false;
+    warmShaders(renderer());
     gWeb = this;
     return true;
 }
