@@ -57,7 +57,6 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
         return false;
     }
     const double dt = interval();
-    const std::uint64_t switches = director.sceneSwitches();
     // Before the director's frame, whose update runs the answers' callbacks.
     captures_.writeSome(kCaptureSliceMs);
     answerCaptures(false);
@@ -80,10 +79,12 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
                                                          : std::max(0.0, kDecodeHereUntilMs - millisecondsSince(start)),
             {director.runningScene(), director.overlay()}, director.drawnScene() != director.runningScene());
     // With no worker, a frame with time to spare reads files ahead of the screens that need
-    // them, so the frame that builds one has less to read; never a frame of a switch.
+    // them, so the frame that builds one has less to read; never a frame of a switch (the
+    // statistics count a screen's first frame as one, even without a fade).
     if (!render::PictureDecoder::shared().hasWorker() && !director.isInTransition() &&
-        director.sceneSwitches() == switches)
+        director.sceneSwitches() == switchesSeen_)
         content::ReadAhead::instance().readSome(kDecodeHereUntilMs - millisecondsSince(start));
+    switchesSeen_ = director.sceneSwitches();
     if (!captures.empty()) {
         // The game's own picture: what the host lays over it (a banner) is not part of a
         // capture, as on a phone, where those are views of their own. Read back before
