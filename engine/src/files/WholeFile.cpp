@@ -25,7 +25,12 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     const std::size_t have = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), file.get());
     data.resize(have);
     // What the size did not tell (a file that grew meanwhile, or one whose size is unknown).
-    for (char chunk[16384]; std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());) data.append(chunk, n);
+    char chunk[16384];
+    for (;;) {
+        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
+        if (n == 0) break;
+        data.append(chunk, n);
+    }
     if (std::ferror(file.get())) return std::nullopt;
     return data;
 }
