@@ -285,6 +285,8 @@
     loadScript(next.loader, function () {});
   }
   function packageDone(id) {
+    // Its files are in: the game looks in the folders again.
+    if (Module._heartmend_files) Module._heartmend_files();
     CHAPTERS.forEach(function (c) {
       if (id === 'datafile_chapter' + c.number + '.data') {
         chapterDone[c.number] = true;

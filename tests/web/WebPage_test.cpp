@@ -4,10 +4,13 @@
 #include "golden/Picture.hpp"
 
 #include <gtest/gtest.h>
+#include <jansson.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +133,34 @@ TEST(WebPhone, SoundTurnPixelsOneTabAndOffline) {
     const int status = enginetest::runProgram(
         {(kRoot / "tools" / "webpage").string(), "phone", "--page", pageDir(), out.string()}, dir.file("webpage.txt"));
     EXPECT_EQ(status, 0) << enginetest::readFile(dir.file("webpage.txt"));
+}
+
+// The first switches a player meets, from the start screen to the breakup, timed by the game's
+// own frame statistics in the page: every screen reports its longest switch frame, and the worst
+// is printed (a figure to read: speed is measured there, not passed or failed).
+TEST(WebSwitches, EveryScreenToTheBreakupReportsItsSwitchFrame) {
+    if (const std::string why = skipReason(); !why.empty()) GTEST_SKIP() << why;
+    enginetest::TempDir dir;
+    const fs::path out = fs::path(dir.path()) / "switches";
+    const int status = enginetest::runProgram(
+        {(kRoot / "tools" / "webpage").string(), "switches", "--page", pageDir(), out.string()}, dir.file("webpage.txt"));
+    const std::string said = enginetest::readFile(dir.file("webpage.txt"));
+    ASSERT_EQ(status, 0) << said;
+    json_error_t error;
+    json_t* figures = json_load_file((out / "switches.json").c_str(), 0, &error);
+    ASSERT_NE(figures, nullptr) << error.text;
+    std::set<std::string> screens;
+    std::size_t i = 0;
+    json_t* screen = nullptr;
+    json_array_foreach(json_object_get(figures, "screens"), i, screen) {
+        if (const char* name = json_string_value(json_object_get(screen, "screen"))) screens.insert(name);
+    }
+    const double worst = json_number_value(json_object_get(figures, "worstSwitchMs"));
+    json_decref(figures);
+    for (const char* name : {"Policy", "Splash", "MainMenu", "GamePlaySceneSelection", "GamePlayScenceBreakUp"})
+        EXPECT_EQ(screens.count(name), 1u) << name << " reported no switch frame:\n" << said;
+    RecordProperty("worst_switch_ms", std::to_string(worst));
+    std::cout << said;
 }
 
 // The privacy panel's link opens "privacy.html" of the site: the site carries the page the content

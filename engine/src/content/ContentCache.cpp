@@ -5,6 +5,9 @@
 #include "content/SceneParser.hpp"
 #include "engine/Director.hpp"
 #include "engine/Files.hpp"
+#include "files/WholeFile.hpp"
+
+#include <type_traits>
 
 namespace engine::content {
 
@@ -31,6 +34,7 @@ std::shared_ptr<const Def> ContentCache::load(std::unordered_map<std::string, En
     const std::uint64_t now = Director::instance().frameCount();
     if (auto it = cache.find(path); it != cache.end()) {
         it->second.lastAsked = now;
+        it->second.ahead = false;
         return it->second.def;
     }
     std::shared_ptr<const Def> def;
@@ -82,10 +86,25 @@ void ContentCache::clear() {
 void ContentCache::releaseUnused(std::uint64_t sinceFrame) {
     const auto unused = [&](const auto& entry) {
         const auto& e = entry.second;
-        return e.def && e.def.use_count() == 1 && e.lastAsked < sinceFrame;
+        return e.def && !e.ahead && e.def.use_count() == 1 && e.lastAsked < sinceFrame;
     };
-    std::erase_if(scenes_, unused);
-    std::erase_if(particles_, unused);
+    if (std::erase_if(scenes_, unused) + std::erase_if(particles_, unused) > 0) ++releases_;
+}
+
+bool ContentCache::readAhead(const std::string& path) {
+    const bool scene = path.ends_with(".csb");
+    if (!scene && !path.ends_with(".plist")) return false;
+    if (scene ? scenes_.count(path) > 0 : particles_.count(path) > 0) return true;
+    const auto text = files::readWholeFile(path);
+    if (!text) return false;
+    const auto keep = [&](auto& cache, auto result) {
+        using Def = std::remove_cvref_t<decltype(*result.def())>;
+        if (!result.problems().empty() || !result.def()) return false;
+        cache.emplace(path, Entry<Def>{std::make_shared<const Def>(std::move(*result.def())), 0, true});
+        return true;
+    };
+    return scene ? keep(scenes_, SceneResult{parseScene(*text)})
+                 : keep(particles_, ParticleResult{parseParticles(*text)});
 }
 
 } // namespace engine::content

@@ -26,12 +26,19 @@ public:
     // stay remembered, so they are still reported once.
     void releaseUnused(std::uint64_t sinceFrame);
     std::size_t count() const { return scenes_.size() + particles_.size(); }
+    // Parses the scene (".csb") or particle (".plist") file at the full path `path` before
+    // anyone asks for it; kept until someone does. A file that is missing, unreadable or has
+    // problems is left for the first ask, which reports them as ever. True when it is held.
+    bool readAhead(const std::string& path);
+    // Counts releaseUnused() calls that let files go.
+    std::uint64_t releases() const { return releases_; }
 
 private:
     template <class Def>
     struct Entry {
         std::shared_ptr<const Def> def;
         std::uint64_t lastAsked = 0; // the director's frame
+        bool ahead = false;          // read ahead, not asked for yet
     };
     template <class Def, class Parse>
     std::shared_ptr<const Def> load(std::unordered_map<std::string, Entry<Def>>& cache, const std::string& file,
@@ -39,6 +46,7 @@ private:
 
     std::unordered_map<std::string, Entry<SceneDef>> scenes_;
     std::unordered_map<std::string, Entry<ParticleDef>> particles_;
+    std::uint64_t releases_ = 0;
 };
 
 // The error line for a file that is not there, and the key it is reported under.

@@ -1,6 +1,7 @@
 #include "engine/Files.hpp"
 
 #include "engine/Log.hpp"
+#include "files/WholeFile.hpp"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -8,8 +9,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -94,6 +93,19 @@ bool isRefused(std::string_view name) {
     return false;
 }
 
+// A name whose every segment is a plain one ("a/b.png", no "", "." or trailing '/'): the
+// folder it is in and its last segment are the path's, so a listing can answer for it.
+bool isPlain(std::string_view name) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = name.find('/', start);
+        const std::string_view segment = name.substr(start, end == std::string_view::npos ? end : end - start);
+        if (segment.empty() || segment == ".") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
 std::string printable(std::string_view name) {
     std::string out;
     for (char c : name) out += c == '\0' ? std::string("\\0") : std::string(1, c);
@@ -143,12 +155,46 @@ std::string Files::fullPath(std::string_view name) const {
         return {};
     }
     if (name.front() == '/') return isEntry(std::string(name)) ? std::string(name) : std::string();
-    if (std::string path = join(root_, name); isEntry(path)) return path;
+    if (std::string path = join(root_, name); isThere(path, name)) return path;
     for (const std::string& dir : paths_) {
         std::string path = join(dir.front() == '/' ? dir : join(root_, dir), name);
-        if (isEntry(path)) return path;
+        if (isThere(path, name)) return path;
     }
     return {};
+}
+
+void Files::keepListings(bool on) {
+    keepListings_ = on;
+    forgetListings();
+}
+
+void Files::forgetListings() {
+    listings_.clear();
+    ++generation_;
+}
+
+bool Files::isThere(const std::string& path, std::string_view name) const {
+    if (!keepListings_ || !isPlain(name)) return isEntry(path);
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    auto listed = listings_.find(folder);
+    if (listed == listings_.end()) {
+        std::unordered_set<std::string> names;
+        std::error_code ec;
+        fs::directory_iterator it(folder, ec);
+        // No such folder: nothing is in it. One that can't be read whole is asked each time.
+        const bool none = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+        if (ec && !none) return isEntry(path);
+        for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+            // As a lookup would: a link counts where it leads to something.
+            std::error_code linkError;
+            if (!it->is_symlink(linkError) || isEntry(it->path().string()))
+                names.insert(it->path().filename().string());
+        }
+        if (ec && !none) return isEntry(path);
+        listed = listings_.emplace(folder, std::move(names)).first;
+    }
+    return listed->second.count(path.substr(slash + 1)) > 0;
 }
 
 std::optional<std::string> Files::readFile(std::string_view name) const {
@@ -159,14 +205,9 @@ std::optional<std::string> Files::readFile(std::string_view name) const {
         logError("Files: %s is not a file", path.c_str());
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream data;
-    if (in) data << in.rdbuf();
-    if (!in || in.bad()) {
-        logError("Files: cannot read %s", path.c_str());
-        return std::nullopt;
-    }
-    return std::move(data).str();
+    auto data = files::readWholeFile(path);
+    if (!data) logError("Files: cannot read %s", path.c_str());
+    return data;
 }
 
 const std::string& Files::writablePath() const {

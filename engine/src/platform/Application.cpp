@@ -141,6 +141,11 @@ bool Session::openStore() {
     Files& files = Files::instance();
     if (!options_.assets.empty()) files.setResourceRoot(options_.assets);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+#ifdef __EMSCRIPTEN__
+    // The page's files are in memory, where every lookup is a walk through JavaScript, and
+    // they change only as its packages arrive, which the page tells the game (WebPlatform).
+    files.keepListings(true);
+#endif
     // A store that can't be opened is reported and kept in memory: the game still runs.
     Settings::instance().setKnownKeys(application().settingsKeys);
     return Settings::instance().open(files.writablePath() + "settings.db");

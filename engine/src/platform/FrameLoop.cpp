@@ -1,5 +1,6 @@
 #include "platform/FrameLoop.hpp"
 
+#include "content/ReadAhead.hpp"
 #include "engine/Files.hpp"
 #include "engine/Scene.hpp"
 #include "files/WriteCount.hpp"
@@ -77,6 +78,13 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
             render::PictureDecoder::shared().hasWorker() ? kDecodeAheadMs
                                                          : std::max(0.0, kDecodeHereUntilMs - millisecondsSince(start)),
             {director.runningScene(), director.overlay()}, director.drawnScene() != director.runningScene());
+    // With no worker, a frame with time to spare reads files ahead of the screens that need
+    // them, so the frame that builds one has less to read; never a frame of a switch (the
+    // statistics count a screen's first frame as one, even without a fade).
+    if (!render::PictureDecoder::shared().hasWorker() && !director.isInTransition() &&
+        director.sceneSwitches() == switchesSeen_)
+        content::ReadAhead::instance().readSome(kDecodeHereUntilMs - millisecondsSince(start));
+    switchesSeen_ = director.sceneSwitches();
     if (!captures.empty()) {
         // The game's own picture: what the host lays over it (a banner) is not part of a
         // capture, as on a phone, where those are views of their own. Read back before

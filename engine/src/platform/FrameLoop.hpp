@@ -5,6 +5,7 @@
 #include "platform/FrameStats.hpp"
 #include "platform/InputEvent.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ private:
     InputQueue queue_;
     FrameStats stats_;
     CaptureWriter captures_;
-    double statsShownAt_ = -1.0; // game time of the last update of the window's line
+    double statsShownAt_ = -1.0;     // game time of the last update of the window's line
+    std::uint64_t switchesSeen_ = 0; // the director's scene switches at the end of the last frame
     bool paced_ = true;
 };
 

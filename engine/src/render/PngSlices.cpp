@@ -1,13 +1,14 @@
 #include "render/PngSlices.hpp"
 
+#include "files/WholeFile.hpp"
+
 #include <SDL.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 namespace engine::render {
 
@@ -80,12 +81,12 @@ bool PngSlices::fail(const std::string& why) {
 }
 
 bool PngSlices::start(const std::string& path, std::string& problem) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto bytes = files::readWholeFile(path);
+    if (!bytes) {
         problem = "can't be opened";
         return false;
     }
-    file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    file_ = std::move(*bytes);
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, PngSlicesIo::error, onWarning);
     info_ = png_ ? png_create_info_struct(png_) : nullptr;
     if (!info_) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 struct SDL_Surface;
 struct png_struct_def;
@@ -31,7 +31,7 @@ public:
 private:
     bool fail(const std::string& why);
 
-    std::vector<unsigned char> file_;
+    std::string file_;
     std::size_t read_ = 0; // bytes of file_ handed to libpng
     png_struct_def* png_ = nullptr;
     png_info_def* info_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/Texture.hpp"
 
+#include "content/ReadAhead.hpp"
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
@@ -166,7 +167,8 @@ TexturePtr TextureCache::load(const std::string& file) {
     }
     render::PictureSize size;
     std::string problem;
-    if (!render::readPictureSize(path, size, problem)) {
+    if (auto ahead = content::ReadAhead::instance().pictureSize(path)) size = *ahead;
+    else if (!render::readPictureSize(path, size, problem)) {
         if (reported_.insert(file).second)
             logError("can't read picture '%s' (%s): %s", file.c_str(), path.c_str(), problem.c_str());
         missing_.insert(file);

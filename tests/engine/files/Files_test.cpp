@@ -70,11 +70,34 @@ TEST_F(FilesTest, NamesResolveThroughTheRootThenEachSearchPathInOrder) {
         {"the empty name", "", ""},
     };
     TraceCapture trace(elsewhere_ / "trace.jsonl");
-    for (const Case& c : cases) {
-        EXPECT_EQ(files_.fullPath(c.lookup), c.expected) << c.name;
-        EXPECT_EQ(files_.exists(c.lookup), !c.expected.empty()) << c.name;
+    // Found the same way when the folders' listings are kept (and asked a second time from them).
+    for (bool listings : {false, true, true}) {
+        if (listings) files_.keepListings(true);
+        for (const Case& c : cases) {
+            EXPECT_EQ(files_.fullPath(c.lookup), c.expected) << c.name << (listings ? " (listings)" : "");
+            EXPECT_EQ(files_.exists(c.lookup), !c.expected.empty()) << c.name << (listings ? " (listings)" : "");
+        }
     }
     EXPECT_TRUE(trace.errors().empty());
+}
+
+TEST_F(FilesTest, KeptListingsSeeNewFilesOnceForgotten) {
+    files_.keepListings(true);
+    EXPECT_EQ(files_.fullPath("Later/new.png"), "");
+    EXPECT_EQ(files_.fullPath("late.png"), "");
+    // A package arrives: files in a folder that was listed and in one that was not there.
+    root_.write("scenes/late.png", "x");
+    root_.write("scenes/Later/new.png", "x");
+    EXPECT_EQ(files_.fullPath("late.png"), "") << "answered from the listing";
+    files_.forgetListings();
+    EXPECT_EQ(files_.fullPath("late.png"), root_ / "scenes/late.png");
+    EXPECT_EQ(files_.fullPath("Later/new.png"), root_ / "scenes/Later/new.png");
+    // Names a listing can't answer for are still asked for.
+    root_.write("misc/fresh.png", "x");
+    EXPECT_EQ(files_.fullPath("./fresh.png"), root_ / "misc/./fresh.png");
+    // Without listings every lookup asks.
+    files_.keepListings(false);
+    EXPECT_EQ(files_.fullPath("fresh.png"), root_ / "misc/fresh.png");
 }
 
 TEST_F(FilesTest, AnAbsoluteSearchPathIsNotJoinedToTheRoot) {

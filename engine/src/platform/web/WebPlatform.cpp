@@ -3,6 +3,7 @@
 #include "engine/AppDescription.hpp"
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
+#include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "files/WriteCount.hpp"
 #include "platform/UrlOpener.hpp"
@@ -10,6 +11,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <SDL_render.h>
 #include <SDL_video.h>
 
 namespace engine::platform {
@@ -34,11 +36,12 @@ EM_JS(void, pageHookWith, (const char* hook, int value), {
     const f = Module[UTF8ToString(hook)];
     if (f) f(value);
 });
-// The page calls the game as Module._<name>_back and Module._<name>_away.
+// The page calls the game as Module._<name>_back, Module._<name>_away and Module._<name>_files.
 EM_JS(void, pageNameEntries, (const char* name), {
     const n = UTF8ToString(name);
     Module['_' + n + '_back'] = Module['_engine_page_back'];
     Module['_' + n + '_away'] = Module['_engine_page_away'];
+    Module['_' + n + '_files'] = Module['_engine_page_files'];
 });
 EM_JS(void, pageSetTitle, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, pageOpenTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
@@ -67,6 +70,34 @@ EM_JS(int, pageDownload, (const char* file, const char* name), {
     }
 });
 
+// The renderer compiles a shader when it first draws with it, and the browser makes the page
+// wait for that: at a switch, where the fade's veil or a layer is drawn for the first time.
+// Each kind of texture and a fill are drawn once before the first frame instead, then cleared.
+void warmShaders(SDL_Renderer* r) {
+    if (!r) return;
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(r, &red, &green, &blue, &alpha);
+    SDL_GetRenderDrawBlendMode(r, &blend);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
+        SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (!t) continue;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(r, t, nullptr, &pixel);
+        SDL_DestroyTexture(t);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 128);
+    SDL_RenderFillRect(r, &pixel);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderFlush(r);
+    SDL_SetRenderDrawBlendMode(r, blend);
+    SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+}
+
 void onBrowserFrame(void*) {
     if (gWeb) gWeb->tickNow();
 }
@@ -86,6 +117,7 @@ bool WebPlatform::open(Size) {
     // blurred enlargement; touches are mapped back through the same ratio.
     extraWindowFlags_ = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!SdlWindowPlatform::open({float(w > 0 ? w : 960), float(h > 0 ? h : 640)})) return false;
+    warmShaders(renderer());
     gWeb = this;
     return true;
 }
@@ -171,3 +203,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_back() {
 extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_away(int away) {
     if (engine::platform::gWeb) engine::platform::gWeb->awayChanged(away != 0);
 }
+
+// A package of content has arrived: the folders are listed again.
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_files() { engine::Files::instance().forgetListings(); }
