@@ -10,14 +10,17 @@
 // (the last sample before the switch away from it), so that what a chapter leaves behind shows
 // as the selection board's resting memory growing from one visit to the next.
 //
-//   story_bench [--rounds N] [--headless-only] [--script FILE] [--chapters] [--fast]
+//   story_bench [--rounds N] [--headless-only] [--script FILE] [--chapters] [--again] [--fast]
 // FILE is any play-through script of the runner (the breakup's by default);
 // tests/game/wholestory/scripts/whole_story.script plays the whole story. In the window each
 // screen's most draw calls in a frame are listed too (at most 12). SDL_RENDER_DRIVER=software
 // measures the window drawn by SDL's software renderer, without the GL driver.
 // --chapters then plays each chapter's own play-through in the window as well and sets the
 // story's peak beside the largest chapter's (at most 10 MB above it): a story that peaks well
-// above any one chapter keeps what earlier chapters used. --fast runs the window unpaced, for
+// above any one chapter keeps what earlier chapters used. --again plays the script's chapters
+// a second time in the same run: memory a driver takes once, the first time it meets a kind
+// of drawing, shows as the board's rest growing after the first pass only, a ratchet as
+// growing after each. --fast runs the window unpaced, for
 // a quick look (its figures are not the paced ones). --game measures another build of the
 // game (one kept from before a change) instead of the one built beside the bench.
 
@@ -169,13 +172,38 @@ bool gFast = false;
 // Each chapter's own play-through, from the start screen to the chapter's end.
 const char* const kChapters[] = {"dressup", "breakup", "spa", "makeup", "classroom", "hotel"};
 
+bool gAgain = false;
+
+bool startsWith(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
 // The script without its screenshots. The window runs without the desktop host, so the
 // script's bridge lines answer there as they do headless and both play the same story.
+// With --again its chapters are played a second time from the board they ended on: there
+// they are open, so a video's answer and the second tap on next it waited for are left out.
 std::string storyScript(const std::string& file) {
+    std::vector<std::string> lines;
     std::istringstream in(readFile(file));
-    std::string out;
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("screenshot", 0) != 0) out += line + "\n";
+        if (!startsWith(line, "screenshot")) lines.push_back(line);
+    std::string out;
+    for (const std::string& line : lines)
+        if (!gAgain || !startsWith(line, "quit")) out += line + "\n";
+    if (!gAgain) return out;
+    out += "wait 2\n";
+    auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return startsWith(l, "tapnode board") || startsWith(l, "downnode board");
+    });
+    for (bool afterVideo = false; line != lines.end(); ++line) {
+        if (startsWith(*line, "bridge ") && line->find("\"returnFromUnity\"") != std::string::npos) {
+            afterVideo = true;
+            continue;
+        }
+        if (afterVideo && startsWith(*line, "tapnode")) {
+            afterVideo = false;
+            continue;
+        }
+        out += *line + "\n";
+    }
     return out;
 }
 
@@ -266,12 +294,13 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) gScript = argv[++i];
         else if (!std::strcmp(argv[i], "--chapters")) chapters = true;
         else if (!std::strcmp(argv[i], "--fast")) gFast = true;
+        else if (!std::strcmp(argv[i], "--again")) gAgain = true;
         else if (!std::strcmp(argv[i], "--game") && i + 1 < argc) gGame = argv[++i];
         else {
-            std::fprintf(
-                stderr,
-                "usage: %s [--rounds N] [--headless-only] [--script FILE] [--chapters] [--fast] [--game FILE]\n",
-                argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--rounds N] [--headless-only] [--script FILE] [--chapters] [--again] [--fast] "
+                         "[--game FILE]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -323,6 +352,7 @@ int main(int argc, char** argv) {
             double longest = 0, worst = 0, decoded = 0;
             int mostCalls = 0;
             long firstBoard = 0, lastBoard = 0;
+            std::vector<long> boardRests;
             for (const auto& s : run.screens) {
                 std::printf("%-26s %10.2f %9.2f %6d %11.2f %11.2f %11.1f %9.1f\n", s.name.c_str(), s.switchMs,
                             s.worstMs, s.drawCalls, s.decodedMb, s.textureMb, double(s.restingKb) / 1024.0,
@@ -334,6 +364,7 @@ int main(int argc, char** argv) {
                 if (s.name == "GamePlaySceneSelection") {
                     if (!firstBoard) firstBoard = s.restingKb;
                     lastBoard = s.restingKb;
+                    boardRests.push_back(s.restingKb);
                 }
             }
             std::printf("window: longest switch frame %.2f ms (target <= 33 ms)\n", longest);
@@ -344,6 +375,10 @@ int main(int argc, char** argv) {
                             "15 MB)\n",
                             double(firstBoard) / 1024.0, double(lastBoard) / 1024.0,
                             double(lastBoard - firstBoard) / 1024.0);
+            // Played again, only what the second pass leaves behind is a ratchet.
+            if (gAgain && boardRests.size() >= 3)
+                std::printf("window: the second pass left the board at %.1f MB: %+.1f MB over the first pass's end\n",
+                            double(lastBoard) / 1024.0, double(lastBoard - boardRests[boardRests.size() - 2]) / 1024.0);
             std::printf("window: at most %d draw calls in a frame (target <= 12)\n", mostCalls);
             std::printf("window: peak RSS %.1f MB (target <= 110 MB)\n", double(run.peakKb) / 1024.0);
             if (chapters) status = std::max(status, compareWithChapters(dir, run.peakKb));
