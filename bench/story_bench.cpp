@@ -10,8 +10,9 @@
 // (the last sample before the switch away from it), so that what a chapter leaves behind shows
 // as the selection board's resting memory growing from one visit to the next.
 //
-//   story_bench [--rounds N] [--headless-only] [--script FILE]
-// FILE is any play-through script of the runner (the breakup's by default);
+//   story_bench [--rounds N] [--headless-only] [--script FILE] [--game FILE]
+// FILE is any play-through script of the runner (the breakup's by default); --game plays
+// another build of the game (an earlier one, to compare);
 // tests/game/wholestory/scripts/whole_story.script plays the whole story. In the window each
 // screen's most draw calls in a frame are listed too (at most 12). SDL_RENDER_DRIVER=software
 // measures the window drawn by SDL's software renderer, without the GL driver.
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +55,8 @@ struct Run {
         std::string name;
         double switchMs = 0;
         double worstMs = 0;
+        int lateFrames = 0;    // over 33 ms
+        std::string worstPart; // where most of the worst frame went
         int drawCalls = 0;
         double decodedMb = 0;
         double textureMb = 0; // held in textures when it ended
@@ -121,12 +125,22 @@ private:
         } else if (ev && !std::strcmp(ev, "scene")) {
             if (!run.screens.empty()) run.screens.back().restingKb = last_;
             const char* name = json_string_value(json_object_get(e, "name"));
-            run.screens.push_back({name ? name : "?"});
+            run.screens.emplace_back();
+            run.screens.back().name = name ? name : "?";
             run.screens.back().peakKb = last_;
         } else if (ev && !std::strcmp(ev, "stats") && stats_ < run.screens.size()) {
             Run::Screen& s = run.screens[stats_++];
             s.switchMs = json_number_value(json_object_get(e, "switch_ms"));
             s.worstMs = json_number_value(json_object_get(e, "worst_ms"));
+            s.lateFrames = int(json_integer_value(json_object_get(e, "late_frames")));
+            double most = -1;
+            for (const char* part : {"input", "update", "ahead", "capture", "draw", "present", "end"}) {
+                const double ms = json_number_value(json_object_get(e, ("worst_" + std::string(part) + "_ms").c_str()));
+                if (ms > most) {
+                    most = ms;
+                    s.worstPart = part + (" " + std::to_string(int(std::lround(ms))));
+                }
+            }
             s.drawCalls = int(json_integer_value(json_object_get(e, "draw_calls")));
             s.decodedMb = double(json_integer_value(json_object_get(e, "decoded_bytes"))) / (1024.0 * 1024.0);
             s.textureMb = double(json_integer_value(json_object_get(e, "texture_bytes"))) / (1024.0 * 1024.0);
@@ -151,30 +165,22 @@ std::string readFile(const fs::path& path) {
 }
 
 std::string gScript = HEARTMEND_STORY_SCRIPT;
+std::string gGame = HEARTMEND_GAME;
 
-// The script without its screenshots. In the window the desktop host is real: it shows a
-// sample interstitial on the selection board for four seconds, which takes the touches meant
-// for it, and plays its sample video to the end before it answers a video itself (the
-// script's stand-in answer would find the video still over the screen).
-std::string storyScript(bool window) {
+// The script without its screenshots. A scripted window run gets no sample screens from the
+// desktop host: its bridge lines answer for the ads and videos, as headless.
+std::string storyScript() {
     std::istringstream in(readFile(gScript));
     std::string out;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("screenshot", 0) == 0) continue;
-        if (window && (line.rfind("downnode board", 0) == 0 || line.rfind("tapnode board", 0) == 0)) out += "wait 4\n";
-        if (window && line.rfind("bridge ", 0) == 0 && line.find("\"returnFromUnity\"") != std::string::npos) {
-            out += "wait 5.5\n";
-            continue;
-        }
-        out += line + "\n";
-    }
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("screenshot", 0) != 0) out += line + "\n";
     return out;
 }
 
 Run play(const fs::path& dir, bool window) {
     const fs::path script = dir / "story.script", trace = dir / "trace.jsonl";
-    std::ofstream(script) << storyScript(window);
-    std::vector<std::string> args = {HEARTMEND_GAME, "--script",   script.string(),         "--trace",
+    std::ofstream(script) << storyScript();
+    std::vector<std::string> args = {gGame,          "--script",   script.string(),         "--trace",
                                      trace.string(), "--data-dir", (dir / "data").string(), "--stats"};
     if (!window) args.push_back("--headless");
     fs::remove_all(dir / "data");
@@ -225,8 +231,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--headless-only")) windowToo = false;
         else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) gScript = argv[++i];
+        else if (!std::strcmp(argv[i], "--game") && i + 1 < argc) gGame = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--headless-only] [--script FILE]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--rounds N] [--headless-only] [--script FILE] [--game FILE]\n", argv[0]);
             return 2;
         }
     }
@@ -273,15 +280,16 @@ int main(int argc, char** argv) {
             const char* driver = std::getenv("SDL_RENDER_DRIVER");
             std::printf("window: %.1f s of game in %.1f s, drawn by %s\n", run.gameSeconds, run.wallSeconds,
                         driver && *driver ? driver : "the first renderer SDL offers (GL where there is one)");
-            std::printf("%-26s %10s %9s %6s %11s %11s %11s %9s\n", "screen", "switch ms", "worst ms", "calls",
-                        "decoded MB", "texture MB", "resting MB", "peak MB");
+            std::printf("%-26s %10s %9s %5s %-12s %6s %11s %11s %11s %9s\n", "screen", "switch ms", "worst ms", "late",
+                        "worst in", "calls", "decoded MB", "texture MB", "resting MB", "peak MB");
             double longest = 0, worst = 0, decoded = 0;
-            int mostCalls = 0;
+            int mostCalls = 0, late = 0;
             long firstBoard = 0, lastBoard = 0;
             for (const auto& s : run.screens) {
-                std::printf("%-26s %10.2f %9.2f %6d %11.2f %11.2f %11.1f %9.1f\n", s.name.c_str(), s.switchMs,
-                            s.worstMs, s.drawCalls, s.decodedMb, s.textureMb, double(s.restingKb) / 1024.0,
-                            double(s.peakKb) / 1024.0);
+                std::printf("%-26s %10.2f %9.2f %5d %-12s %6d %11.2f %11.2f %11.1f %9.1f\n", s.name.c_str(), s.switchMs,
+                            s.worstMs, s.lateFrames, s.worstPart.c_str(), s.drawCalls, s.decodedMb, s.textureMb,
+                            double(s.restingKb) / 1024.0, double(s.peakKb) / 1024.0);
+                late += s.lateFrames;
                 longest = std::max(longest, s.switchMs);
                 worst = std::max(worst, s.worstMs);
                 decoded = std::max(decoded, s.decodedMb);
@@ -292,7 +300,7 @@ int main(int argc, char** argv) {
                 }
             }
             std::printf("window: longest switch frame %.2f ms (target <= 33 ms)\n", longest);
-            std::printf("window: longest frame %.2f ms (target <= 33 ms)\n", worst);
+            std::printf("window: longest frame %.2f ms (target <= 33 ms), %d frames over 33 ms\n", worst, late);
             std::printf("window: most decoded on one screen %.2f MB\n", decoded);
             if (firstBoard)
                 std::printf("window: resting on the selection board %.1f MB first, %.1f MB last: %+.1f MB (target <= "
