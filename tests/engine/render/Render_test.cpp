@@ -248,6 +248,42 @@ TEST_F(RenderTest, TheOverlayDrawsOverTheScene) {
     EXPECT_TRUE(isRgb(at(200, 200), 0, 0, 255));
 }
 
+// A frame drawn without the overlay (what a capture reads back) and the overlay drawn over it
+// afterwards show what the whole frame drawn at once does, opacity groups on both sides included.
+TEST_F(RenderTest, TheOverlayOverAFrameDrawnWithoutItIsTheWholeFrame) {
+    sprite(blue, 300, 300);
+    auto group = [&](Node* parent, float x, float y) {
+        Node* g = Node::create();
+        g->setOpacityGroup(true);
+        g->setOpacity(150);
+        parent->addChild(g);
+        Sprite* back = Sprite::create(white);
+        back->setPosition(x, y);
+        g->addChild(back);
+        Sprite* piece = Sprite::create(red);
+        piece->setPosition(x + 20, y + 20);
+        g->addChild(piece);
+    };
+    group(layer, 320, 320);
+    Node* over = Node::create();
+    Sprite* badge = Sprite::create(red);
+    badge->setPosition(600, 400);
+    over->addChild(badge);
+    group(over, 350, 280);
+    director().setOverlay(over);
+    auto pixels = [&] {
+        return std::string(static_cast<const char*>(surface->pixels),
+                           std::size_t(surface->pitch) * std::size_t(surface->h));
+    };
+    const int whole = render::drawFrame(director());
+    const std::string once = pixels();
+    SDL_FillRect(surface, nullptr, 0);
+    const int split = render::drawFrame(director(), false) + render::drawOverlayOver(director());
+    EXPECT_EQ(split, whole);
+    EXPECT_TRUE(pixels() == once);
+    EXPECT_TRUE(isRgb(at(600, 400), 255, 0, 0)); // the overlay did draw
+}
+
 TEST_F(RenderTest, QueueTakesArbitraryTriangles) {
     RenderQueue queue;
     queue.begin(Affine{1, 0, 0, -1, 0, 640}, {960, 640});
