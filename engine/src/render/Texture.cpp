@@ -117,6 +117,8 @@ TextureArea TextureState::drawArea() {
     countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
     const PictureWorkTimer timer(PictureWorkTimer::Upload);
     opaque_ = render::isOpaque(surface);
+    solid_ = render::isOneOpaqueColour(surface, solidColour_.r, solidColour_.g, solidColour_.b);
+    solidColour_.a = SDL_ALPHA_OPAQUE;
     if (sharesPages() && AtlasPage::takes(surface->w, surface->h)) {
         SDL_Rect at{};
         page_ = AtlasPage::place(surface, at, problem);
