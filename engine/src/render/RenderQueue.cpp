@@ -1,6 +1,7 @@
 #include "render/RenderQueue.hpp"
 
 #include "engine/Texture.hpp"
+#include "render/Render.hpp"
 #include "render/TextureState.hpp"
 
 #include <algorithm>
@@ -122,10 +123,11 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
     // The software renderer copies a stretched picture that reaches past the output through a
     // scratch picture as large as the whole quad, every frame (the banner's strip: a 100 x 64
     // black picture stretched over 980 x 576 for the 64 rows that show). A picture of one
-    // opaque colour, drawn opaque, is filled instead: the same pixels.
+    // opaque colour, drawn opaque, is filled instead: the same pixels. (Where pages are asked
+    // for on it, a test's, it is drawn from its page.)
     SDL_Color solid{};
-    if (!filtering_ && texture && color.a == 255 && blend == BlendMode::Alpha && texture->state().isOneColour(solid) &&
-        isUprightPixelsOrMore(quad)) {
+    if (!filtering_ && !render::sharesPages() && texture && color.a == 255 && blend == BlendMode::Alpha &&
+        texture->state().isOneColour(solid) && isUprightPixelsOrMore(quad)) {
         // As the copy's colour modulation has it.
         const SDL_Color fill{Uint8(solid.r * color.r / 255), Uint8(solid.g * color.g / 255),
                              Uint8(solid.b * color.b / 255), 255};
