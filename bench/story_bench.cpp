@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,8 @@ struct Run {
         std::string name;
         double switchMs = 0;
         double worstMs = 0;
+        int lateFrames = 0;    // over 33 ms
+        std::string worstPart; // where most of the worst frame went
         int drawCalls = 0;
         double decodedMb = 0;
         double textureMb = 0; // held in textures when it ended
@@ -130,12 +133,22 @@ private:
         } else if (ev && !std::strcmp(ev, "scene")) {
             if (!run.screens.empty()) run.screens.back().restingKb = last_;
             const char* name = json_string_value(json_object_get(e, "name"));
-            run.screens.push_back({name ? name : "?"});
+            run.screens.emplace_back();
+            run.screens.back().name = name ? name : "?";
             run.screens.back().peakKb = last_;
         } else if (ev && !std::strcmp(ev, "stats") && stats_ < run.screens.size()) {
             Run::Screen& s = run.screens[stats_++];
             s.switchMs = json_number_value(json_object_get(e, "switch_ms"));
             s.worstMs = json_number_value(json_object_get(e, "worst_ms"));
+            s.lateFrames = int(json_integer_value(json_object_get(e, "late_frames")));
+            double most = -1;
+            for (const char* part : {"input", "update", "ahead", "capture", "draw", "present", "end"}) {
+                const double ms = json_number_value(json_object_get(e, ("worst_" + std::string(part) + "_ms").c_str()));
+                if (ms > most) {
+                    most = ms;
+                    s.worstPart = part + (" " + std::to_string(int(std::lround(ms))));
+                }
+            }
             s.drawCalls = int(json_integer_value(json_object_get(e, "draw_calls")));
             s.decodedMb = double(json_integer_value(json_object_get(e, "decoded_bytes"))) / (1024.0 * 1024.0);
             s.textureMb = double(json_integer_value(json_object_get(e, "texture_bytes"))) / (1024.0 * 1024.0);
@@ -347,16 +360,17 @@ int main(int argc, char** argv) {
             const char* driver = std::getenv("SDL_RENDER_DRIVER");
             std::printf("window: %.1f s of game in %.1f s, drawn by %s\n", run.gameSeconds, run.wallSeconds,
                         driver && *driver ? driver : "the first renderer SDL offers (GL where there is one)");
-            std::printf("%-26s %10s %9s %6s %11s %11s %11s %9s\n", "screen", "switch ms", "worst ms", "calls",
-                        "decoded MB", "texture MB", "resting MB", "peak MB");
+            std::printf("%-26s %10s %9s %5s %-12s %6s %11s %11s %11s %9s\n", "screen", "switch ms", "worst ms", "late",
+                        "worst in", "calls", "decoded MB", "texture MB", "resting MB", "peak MB");
             double longest = 0, worst = 0, decoded = 0;
-            int mostCalls = 0;
+            int mostCalls = 0, late = 0;
             long firstBoard = 0, lastBoard = 0;
             std::vector<long> boardRests;
             for (const auto& s : run.screens) {
-                std::printf("%-26s %10.2f %9.2f %6d %11.2f %11.2f %11.1f %9.1f\n", s.name.c_str(), s.switchMs,
-                            s.worstMs, s.drawCalls, s.decodedMb, s.textureMb, double(s.restingKb) / 1024.0,
-                            double(s.peakKb) / 1024.0);
+                std::printf("%-26s %10.2f %9.2f %5d %-12s %6d %11.2f %11.2f %11.1f %9.1f\n", s.name.c_str(), s.switchMs,
+                            s.worstMs, s.lateFrames, s.worstPart.c_str(), s.drawCalls, s.decodedMb, s.textureMb,
+                            double(s.restingKb) / 1024.0, double(s.peakKb) / 1024.0);
+                late += s.lateFrames;
                 longest = std::max(longest, s.switchMs);
                 worst = std::max(worst, s.worstMs);
                 decoded = std::max(decoded, s.decodedMb);
@@ -368,7 +382,7 @@ int main(int argc, char** argv) {
                 }
             }
             std::printf("window: longest switch frame %.2f ms (target <= 33 ms)\n", longest);
-            std::printf("window: longest frame %.2f ms (target <= 33 ms)\n", worst);
+            std::printf("window: longest frame %.2f ms (target <= 33 ms), %d frames over 33 ms\n", worst, late);
             std::printf("window: most decoded on one screen %.2f MB\n", decoded);
             if (firstBoard)
                 std::printf("window: resting on the selection board %.1f MB first, %.1f MB last: %+.1f MB (target <= "

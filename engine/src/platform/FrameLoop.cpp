@@ -49,6 +49,15 @@ double FrameLoop::interval() {
 bool FrameLoop::runFrame(const std::function<void()>& input) {
     Director& director = Director::instance();
     const std::uint64_t start = SDL_GetPerformanceCounter();
+    FrameStats::Parts parts;
+    std::uint64_t lap = start;
+    // The time since the last step ended, into `part`.
+    auto step = [&lap](double& part) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        part += double(now - lap) * 1000.0 / double(SDL_GetPerformanceFrequency());
+        lap = now;
+    };
+    render::takePictureWork(); // what came between frames is no frame's
     platform_.pollEvents(queue_, delegate_);
     if (director.hasEnded()) return false;
     if (!director.isAnimating()) {
@@ -60,6 +69,7 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     // Before the director's frame, whose update runs the answers' callbacks.
     captures_.writeSome(kCaptureSliceMs);
     answerCaptures(false);
+    step(parts.input);
     // Before the director's frame: that is where the host's messages are delivered.
     if (auto* recorder = runner::Recorder::active()) {
         recorder->frameBegins();
@@ -71,6 +81,7 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
     if (input) input();
     director.update();
     auto captures = director.takeCaptureRequests();
+    step(parts.update);
     int drawCalls = -1;
     // Headless draws only for pictures asked for, so it decodes nothing it does not draw.
     if (platform_.drawsEveryFrame())
@@ -85,30 +96,44 @@ bool FrameLoop::runFrame(const std::function<void()>& input) {
         director.sceneSwitches() == switchesSeen_)
         content::ReadAhead::instance().readSome(kDecodeHereUntilMs - millisecondsSince(start));
     switchesSeen_ = director.sceneSwitches();
+    step(parts.ahead);
     if (!captures.empty()) {
         // The game's own picture: what the host lays over it (a banner) is not part of a
         // capture, as on a phone, where those are views of their own. Read back before
         // presenting: after that the back buffer's content is undefined.
         drawCalls = render::drawFrame(director, false);
         writeCaptures(std::move(captures));
+        step(parts.capture);
+        // What was read back is the frame to show but for the overlay, which goes on top; only
+        // a fade's veil, which lies over the overlay too, needs the frame drawn again.
+        if (platform_.drawsEveryFrame())
+            drawCalls = director.fadeAmount() > 0.f ? render::drawFrame(director)
+                                                    : drawCalls + render::drawOverlayOver(director);
+    } else if (platform_.drawsEveryFrame()) {
+        drawCalls = render::drawFrame(director);
     }
-    if (platform_.drawsEveryFrame()) drawCalls = render::drawFrame(director);
+    step(parts.draw);
     platform_.present();
+    step(parts.present);
     director.endFrame();
-    countFrame(millisecondsSince(start));
+    step(parts.end);
+    const render::PictureWork pictures = render::takePictureWork();
+    parts.decode = pictures.decodeMs;
+    parts.upload = pictures.uploadMs;
+    countFrame(millisecondsSince(start), parts);
     if (drawCalls >= 0) stats_.addDraw(drawCalls);
     showStats();
     if (paced_) platform_.pace(dt);
     return true;
 }
 
-void FrameLoop::countFrame(double ms) {
+void FrameLoop::countFrame(double ms, const FrameStats::Parts& parts) {
     Director& director = Director::instance();
     const Scene* scene = director.runningScene();
     if (!scene) return;
     const bool switching = director.isInTransition();
-    auto ended = stats_.addFrame(scene->screenName(), director.sceneSwitches(), switching, ms,
-                                 platform_.drawsEveryFrame() && director.displayStats());
+    auto ended = stats_.addFrame(scene->screenName(), director.sceneSwitches(), switching, ms, parts,
+                                 director.frameCount(), platform_.drawsEveryFrame() && director.displayStats());
     if (ended && director.displayStats()) report(*ended);
 }
 

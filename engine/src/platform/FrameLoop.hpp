@@ -49,8 +49,9 @@ private:
     // Answers the captures whose files are written (all of them, with `wait`); the pictures
     // they read back are what the texture cache shows for those files.
     void answerCaptures(bool wait);
-    // Counts the frame just run (`ms` of wall time) and reports a screen that has ended.
-    void countFrame(double ms);
+    // Counts the frame just run (`ms` of wall time, spent as `parts` say) and reports a
+    // screen that has ended.
+    void countFrame(double ms, const FrameStats::Parts& parts);
     void showStats();
 
     Platform& platform_;

@@ -49,7 +49,8 @@ std::string FrameStats::Screen::describe() const {
 }
 
 std::optional<FrameStats::Screen> FrameStats::addFrame(const std::string& name, std::uint64_t switchNumber,
-                                                       bool switching, double ms, bool readMemory) {
+                                                       bool switching, double ms, const Parts& parts,
+                                                       std::uint64_t frame, bool readMemory) {
     std::optional<Screen> done;
     if (open_ && switchNumber != switchNumber_) done = finish();
     if (!open_) {
@@ -68,7 +69,12 @@ std::optional<FrameStats::Screen> FrameStats::addFrame(const std::string& name, 
     screen_.residentBytesPeak = std::max(screen_.residentBytesPeak, screen_.residentBytes);
     ++screen_.frames;
     screen_.totalMs += ms;
-    screen_.worstMs = std::max(screen_.worstMs, ms);
+    if (ms > screen_.worstMs || screen_.frames == 1) {
+        screen_.worstMs = ms;
+        screen_.worstParts = parts;
+        screen_.worstFrame = frame;
+    }
+    if (ms > kLateMs) ++screen_.lateFrames;
     if (switching) screen_.switchMs = std::max(screen_.switchMs, ms);
     return done;
 }
@@ -84,6 +90,7 @@ std::optional<FrameStats::Screen> FrameStats::finish() {
 }
 
 void report(const FrameStats::Screen& s) {
+    const FrameStats::Parts& p = s.worstParts;
     trace::event("stats", {{"screen", s.name},
                            {"frames", static_cast<long long>(s.frames)},
                            {"avg_ms", roundTo(s.averageMs(), 0.001)},
@@ -94,7 +101,18 @@ void report(const FrameStats::Screen& s) {
                            {"texture_bytes", static_cast<long long>(s.textureBytes)},
                            {"texture_peak_bytes", static_cast<long long>(s.textureBytesPeak)},
                            {"resident_bytes", static_cast<long long>(s.residentBytes)},
-                           {"resident_peak_bytes", static_cast<long long>(s.residentBytesPeak)}});
+                           {"resident_peak_bytes", static_cast<long long>(s.residentBytesPeak)},
+                           {"late_frames", static_cast<long long>(s.lateFrames)},
+                           {"worst_frame", static_cast<long long>(s.worstFrame)},
+                           {"worst_input_ms", roundTo(p.input, 0.001)},
+                           {"worst_update_ms", roundTo(p.update, 0.001)},
+                           {"worst_ahead_ms", roundTo(p.ahead, 0.001)},
+                           {"worst_capture_ms", roundTo(p.capture, 0.001)},
+                           {"worst_draw_ms", roundTo(p.draw, 0.001)},
+                           {"worst_present_ms", roundTo(p.present, 0.001)},
+                           {"worst_end_ms", roundTo(p.end, 0.001)},
+                           {"worst_decode_ms", roundTo(p.decode, 0.001)},
+                           {"worst_upload_ms", roundTo(p.upload, 0.001)}});
     engine::report("stats %s", s.describe().c_str());
 }
 

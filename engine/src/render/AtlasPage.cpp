@@ -205,10 +205,10 @@ bool AtlasPage::grow(SDL_Renderer* r) {
     return true;
 }
 
-bool AtlasPage::reserve(int w, int h, SDL_Rect& at) {
+bool AtlasPage::findRoom(int w, int h, std::size_t& best, int& bestTop) const {
     // Lowest place over the outline: pictures of mixed heights leave no tall empty rows.
-    std::size_t best = outline_.size();
-    int bestTop = height_;
+    best = outline_.size();
+    bestTop = height_;
     for (std::size_t i = 0; i < outline_.size(); ++i) {
         const int x = outline_[i].x;
         if (x + w > kWidth) break;
@@ -219,7 +219,20 @@ bool AtlasPage::reserve(int w, int h, SDL_Rect& at) {
             bestTop = top;
         }
     }
-    if (best == outline_.size()) return false;
+    return best != outline_.size();
+}
+
+bool AtlasPage::hasRoomFor(int width, int height) {
+    const std::shared_ptr<AtlasPage> page = filling().lock();
+    std::size_t span = 0;
+    int top = 0;
+    return page && page->isLive() && page->isOfThisScreen() && page->findRoom(width + 2, height + 2, span, top);
+}
+
+bool AtlasPage::reserve(int w, int h, SDL_Rect& at) {
+    std::size_t best = 0;
+    int bestTop = 0;
+    if (!findRoom(w, h, best, bestTop)) return false;
     const int x = outline_[best].x;
     at = {x, bestTop, w, h};
     // The spans under the picture give way to one at its top; a span it covers in part keeps the rest.

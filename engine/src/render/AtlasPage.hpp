@@ -48,6 +48,9 @@ public:
     // hold a whole page of memory. Unknown (0), a new page has the full height.
     static void expect(std::uint64_t pixels);
     static std::uint64_t roomFor(int width, int height) { return std::uint64_t(width + 2) * std::uint64_t(height + 2); }
+    // Whether place() would put a picture of this size on the page being filled as it is,
+    // without making a page or growing one (which costs a frame some milliseconds).
+    static bool hasRoomFor(int width, int height);
 
     ~AtlasPage();
     AtlasPage(const AtlasPage&) = delete;
@@ -65,6 +68,8 @@ private:
     static int heightFor(int pictureHeight);
     // Finds room for w x h as low on the page as it goes (the leftmost of equals).
     bool reserve(int w, int h, SDL_Rect& at);
+    // Where reserve() would put it: the outline's span and the row; false when it does not fit.
+    bool findRoom(int w, int h, std::size_t& span, int& top) const;
     // Moves the page to a texture half as tall again, with what it holds copied to the top.
     bool grow(SDL_Renderer* renderer);
 

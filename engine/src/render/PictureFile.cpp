@@ -149,4 +149,25 @@ bool isOpaque(SDL_Surface* picture) {
     return true;
 }
 
+bool isOneOpaqueColour(SDL_Surface* picture, Uint8& r, Uint8& g, Uint8& b) {
+    const SDL_PixelFormat* f = picture->format;
+    const int bytes = f->BytesPerPixel;
+    if (picture->w <= 0 || picture->h <= 0 || bytes < 1 || bytes > 4 || SDL_MUSTLOCK(picture)) return false;
+    const auto* rows = static_cast<const Uint8*>(picture->pixels);
+    const std::size_t rowBytes = std::size_t(picture->w) * std::size_t(bytes);
+    // Every row the same bytes as the first, and the first one pixel over and over.
+    for (std::size_t x = std::size_t(bytes); x < rowBytes; ++x)
+        if (rows[x] != rows[x % std::size_t(bytes)]) return false;
+    for (int y = 1; y < picture->h; ++y)
+        if (std::memcmp(rows + std::size_t(y) * std::size_t(picture->pitch), rows, rowBytes) != 0) return false;
+    Uint32 value = 0;
+    std::memcpy(&value, rows, std::size_t(bytes)); // the machine's byte order, as SDL reads it
+    if (bytes == 3 && SDL_BYTEORDER == SDL_BIG_ENDIAN) value >>= 8;
+    Uint32 key = 0;
+    if (SDL_GetColorKey(picture, &key) == 0 && key == value) return false;
+    Uint8 a = 0;
+    SDL_GetRGBA(value, f, &r, &g, &b, &a);
+    return a == SDL_ALPHA_OPAQUE;
+}
+
 } // namespace engine::render

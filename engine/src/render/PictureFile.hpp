@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_stdinc.h>
+
 #include <string>
 
 struct SDL_Surface;
@@ -25,5 +27,8 @@ SDL_Surface* loadPicture(const std::string& path, std::string& problem);
 
 // Whether no pixel lets anything under it show through.
 bool isOpaque(SDL_Surface* picture);
+
+// Whether every pixel is the same opaque colour, and which.
+bool isOneOpaqueColour(SDL_Surface* picture, Uint8& r, Uint8& g, Uint8& b);
 
 } // namespace engine::render

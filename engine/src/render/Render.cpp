@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -27,6 +28,7 @@ SDL_RendererInfo gInfo{};
 unsigned long long gGeneration = 1;
 std::uint64_t gDecoded = 0;
 std::uint64_t gTextureBytes = 0;
+PictureWork gPictureWork;
 
 // Reused every frame so that drawing does not allocate once warm.
 RenderQueue& frameQueue() {
@@ -215,14 +217,39 @@ void trimHeap() {
 
 void countDecoded(std::uint64_t bytes) { gDecoded += bytes; }
 
+PictureWork takePictureWork() { return std::exchange(gPictureWork, PictureWork{}); }
+
+PictureWorkTimer::PictureWorkTimer(Kind kind) : kind_(kind), start_(SDL_GetPerformanceCounter()) {}
+
+PictureWorkTimer::~PictureWorkTimer() {
+    const double ms = double(SDL_GetPerformanceCounter() - start_) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    (kind_ == Decode ? gPictureWork.decodeMs : gPictureWork.uploadMs) += ms;
+}
+
+namespace {
+
+// What every drawn frame ends with, once its last draw is queued.
+void endDrawing() {
+    AtlasPage::dropOutgrown();
+    // A fade's layers are not kept past it: they are as large as the screen.
+    if (!gLayersUsedThisFrame && !gLayers.empty()) dropLayers();
+    gLayersUsedThisFrame = false;
+}
+
+Affine viewOf(const View* v) {
+    const float sx = v->scaleX(), sy = v->scaleY();
+    // Design points (y up) to device pixels (y down).
+    return Affine{sx, 0.f, 0.f, -sy, 0.f, v->designResolution().height * sy};
+}
+
+} // namespace
+
 int drawFrame(Director& director, bool withOverlay) {
     if (!gRenderer) return 0;
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
     const View* v = director.view();
-    const float sx = v->scaleX(), sy = v->scaleY();
-    // Design points (y up) to device pixels (y down).
-    const Affine view{sx, 0.f, 0.f, -sy, 0.f, v->designResolution().height * sy};
+    const Affine view = viewOf(v);
     int calls = drawTree(director.drawnScene(), view, v->frameSize());
     if (withOverlay) calls += drawTree(director.overlay(), view, v->frameSize());
     const float veil = director.fadeAmount();
@@ -232,10 +259,15 @@ int drawFrame(Director& director, bool withOverlay) {
         SDL_RenderFillRect(gRenderer, nullptr);
         ++calls;
     }
-    AtlasPage::dropOutgrown();
-    // A fade's layers are not kept past it: they are as large as the screen.
-    if (!gLayersUsedThisFrame && !gLayers.empty()) dropLayers();
-    gLayersUsedThisFrame = false;
+    endDrawing();
+    return calls;
+}
+
+int drawOverlayOver(Director& director) {
+    if (!gRenderer) return 0;
+    const View* v = director.view();
+    const int calls = drawTree(director.overlay(), viewOf(v), v->frameSize());
+    endDrawing();
     return calls;
 }
 

@@ -29,6 +29,9 @@ unsigned long long rendererGeneration();
 // Clears to black, draws the scene on show, then (unless left out) the overlay, then the
 // fade's black veil; returns the draw calls that took.
 int drawFrame(Director& director, bool withOverlay = true);
+// Completes a frame drawn without the overlay: the same picture as drawFrame() with it, as long
+// as no fade's veil is on. Returns the draw calls that took.
+int drawOverlayOver(Director& director);
 
 // Hands the heap's free pages back to the system (after a screen's pictures and sounds have
 // gone), rather than keep them for what may never come.
@@ -42,5 +45,26 @@ void countTexture(SDL_Texture* texture, bool made);
 // Bytes of picture pixels decoded since the start (frame statistics).
 std::uint64_t decodedBytes();
 void countDecoded(std::uint64_t bytes);
+
+// Main-thread time spent on pictures since the last takePictureWork() (frame statistics):
+// decoding them, or waiting for the worker's result, and making textures or page places of them.
+struct PictureWork {
+    double decodeMs = 0.0;
+    double uploadMs = 0.0;
+};
+PictureWork takePictureWork();
+// Adds the time from its making to its end to one of the sums.
+class PictureWorkTimer {
+public:
+    enum Kind { Decode, Upload };
+    explicit PictureWorkTimer(Kind kind);
+    ~PictureWorkTimer();
+    PictureWorkTimer(const PictureWorkTimer&) = delete;
+    PictureWorkTimer& operator=(const PictureWorkTimer&) = delete;
+
+private:
+    Kind kind_;
+    std::uint64_t start_;
+};
 
 } // namespace engine::render

@@ -1,6 +1,7 @@
 #include "render/RenderQueue.hpp"
 
 #include "engine/Texture.hpp"
+#include "render/Render.hpp"
 #include "render/TextureState.hpp"
 
 #include <algorithm>
@@ -21,6 +22,15 @@ bool isOneToOne(const SDL_Vertex (&quad)[4], const Texture& texture, float uSpan
     const bool upright = std::fabs(a.y - b.y) < kSlack && std::fabs(b.x - c.x) < kSlack;
     return upright && std::fabs(std::fabs(b.x - a.x) - std::fabs(uSpan) * float(texture.width())) < kSlack &&
            std::fabs(std::fabs(c.y - b.y) - std::fabs(vSpan) * float(texture.height())) < kSlack;
+}
+
+// An upright quad at least a pixel wide and high: the software renderer fills and copies it as
+// the same rectangle.
+bool isUprightPixelsOrMore(const SDL_Vertex (&quad)[4]) {
+    const SDL_FPoint &a = quad[0].position, &b = quad[1].position, &c = quad[2].position, &d = quad[3].position;
+    const bool upright = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                         (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+    return upright && std::fabs(c.x - a.x) >= 1.f && std::fabs(c.y - a.y) >= 1.f;
 }
 
 // A coordinate across the picture (0..1) as one across the texture it is drawn from. The
@@ -105,15 +115,30 @@ void RenderQueue::addQuad(const Texture* texture, BlendMode blend, const Vec2 (&
     // Pictures have their origin at the top left; local space has it at the bottom left.
     const float u0 = onArea(area.u0, area.u1, uv.minX()), u1 = onArea(area.u0, area.u1, uv.maxX());
     const float vTop = onArea(area.v0, area.v1, uv.minY()), vBottom = onArea(area.v0, area.v1, uv.maxY());
-    const SDL_Vertex quad[4] = {toPixels(corners[0], c, u0, vBottom), toPixels(corners[1], c, u1, vBottom),
-                                toPixels(corners[2], c, u1, vTop), toPixels(corners[3], c, u0, vTop)};
+    SDL_Vertex quad[4] = {toPixels(corners[0], c, u0, vBottom), toPixels(corners[1], c, u1, vBottom),
+                          toPixels(corners[2], c, u1, vTop), toPixels(corners[3], c, u0, vTop)};
     if (texture && texture->isOpaque() && color.a == 255 && blend == BlendMode::Alpha && isWhole(uv) &&
         coversOutput(quad))
         hideWhatIsUnder();
-    // Measured on the picture itself, not on the page it may share.
-    const bool smooth =
-        filtering_ && texture && !isOneToOne(quad, *texture, uv.maxX() - uv.minX(), uv.maxY() - uv.minY());
-    extendBatch(area.handle, sdlBlend(blend), smooth, 6);
+    // The software renderer copies a stretched picture that reaches past the output through a
+    // scratch picture as large as the whole quad, every frame (the banner's strip: a 100 x 64
+    // black picture stretched over 980 x 576 for the 64 rows that show). A picture of one
+    // opaque colour, drawn opaque, is filled instead: the same pixels. (Where pages are asked
+    // for on it, a test's, it is drawn from its page.)
+    SDL_Color solid{};
+    if (!filtering_ && !render::sharesPages() && texture && color.a == 255 && blend == BlendMode::Alpha &&
+        texture->state().isOneColour(solid) && isUprightPixelsOrMore(quad)) {
+        // As the copy's colour modulation has it.
+        const SDL_Color fill{Uint8(solid.r * color.r / 255), Uint8(solid.g * color.g / 255),
+                             Uint8(solid.b * color.b / 255), 255};
+        for (SDL_Vertex& v : quad) v.color = fill;
+        extendBatch(nullptr, SDL_BLENDMODE_BLEND, false, 6);
+    } else {
+        // Measured on the picture itself, not on the page it may share.
+        const bool smooth =
+            filtering_ && texture && !isOneToOne(quad, *texture, uv.maxX() - uv.minX(), uv.maxY() - uv.minY());
+        extendBatch(area.handle, sdlBlend(blend), smooth, 6);
+    }
     const int base = int(vertices_.size());
     // SDL's software renderer (the headless pictures) draws a quad that lines up with the axes
     // as a rectangle copy, and gets it wrong, or crashes, unless the corners come top left,

@@ -56,13 +56,18 @@ bool TextureState::hasPlaceAhead() const { return nextPage_ && nextPage_->isLive
 
 void TextureState::placeAhead() {
     if (!isOnOldPage() || hasPlaceAhead() || path_.empty()) return;
-    auto decoded = PictureDecoder::shared().take(this, path_);
+    PictureDecoder::Result decoded;
+    {
+        const PictureWorkTimer timer(PictureWorkTimer::Decode);
+        decoded = PictureDecoder::shared().take(this, path_);
+    }
     askedAhead_ = false;
     // Without it, it is decoded again when it leaves the old page.
     if (!decoded.surface) return;
     countDecoded(std::uint64_t(decoded.surface->w) * std::uint64_t(decoded.surface->h) * 4);
     SDL_Rect at{};
     std::string problem;
+    const PictureWorkTimer timer(PictureWorkTimer::Upload);
     nextPage_ = AtlasPage::place(decoded.surface, at, problem);
     nextX_ = at.x;
     nextY_ = at.y;
@@ -113,12 +118,15 @@ TextureArea TextureState::drawArea() {
     if (failed_ || path_.empty()) return {};
     std::string problem;
     SDL_Surface* surface = nullptr;
-    if (askedAhead_) {
-        auto decoded = PictureDecoder::shared().take(this, path_);
-        surface = decoded.surface;
-        problem = std::move(decoded.error);
-    } else {
-        surface = loadPicture(path_, problem);
+    {
+        const PictureWorkTimer timer(PictureWorkTimer::Decode);
+        if (askedAhead_) {
+            auto decoded = PictureDecoder::shared().take(this, path_);
+            surface = decoded.surface;
+            problem = std::move(decoded.error);
+        } else {
+            surface = loadPicture(path_, problem);
+        }
     }
     askedAhead_ = false;
     if (!surface) {
@@ -127,7 +135,10 @@ TextureArea TextureState::drawArea() {
         return {};
     }
     countDecoded(std::uint64_t(surface->w) * std::uint64_t(surface->h) * 4);
+    const PictureWorkTimer timer(PictureWorkTimer::Upload);
     opaque_ = render::isOpaque(surface);
+    solid_ = render::isOneOpaqueColour(surface, solidColour_.r, solidColour_.g, solidColour_.b);
+    solidColour_.a = SDL_ALPHA_OPAQUE;
     if (sharesPages() && AtlasPage::takes(surface->w, surface->h)) {
         SDL_Rect at{};
         page_ = AtlasPage::place(surface, at, problem);
@@ -272,6 +283,14 @@ void eachPicture(Node* node, bool shownOnly, const Visit& visit, bool onShow = t
     for (Node* child : node->children()) eachPicture(child, shownOnly, visit, onShow);
 }
 
+// Whether making the texture of `texture` takes a large upload or a new or taller atlas page.
+bool isCostly(const Texture& texture) {
+    constexpr int kLargePixels = 256 * 256;
+    const int w = texture.width(), h = texture.height();
+    if (render::sharesPages() && render::AtlasPage::takes(w, h)) return !render::AtlasPage::hasRoomFor(w, h);
+    return std::int64_t(w) * h >= kLargePixels;
+}
+
 } // namespace
 
 void TextureCache::letGoOfLeaving(Node* leaving, std::initializer_list<Node*> kept, bool hiddenOnly) {
@@ -322,7 +341,8 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
         for (Node* root : shown)
             if (root) toPlaceInDrawOrder(root, ahead_, true);
     }
-    bool inOrder = true; // taken strictly in drawing order, which is the order on the pages
+    bool inOrder = true;   // taken strictly in drawing order, which is the order on the pages
+    bool madeSome = false; // textures made or pictures placed in this frame
     for (const Texture* texture : ahead_) {
         // One the screens share is placed in drawing order like the rest, and drawn from
         // there once the earlier screen no longer shows.
@@ -335,7 +355,11 @@ void TextureCache::decodeAhead(double budgetMs, std::initializer_list<Node*> sho
             decoder.decodeSome((budget - double(SDL_GetPerformanceCounter() - start)) * 1000.0 /
                                double(SDL_GetPerformanceFrequency()));
         inOrder = inOrder && double(SDL_GetPerformanceCounter() - start) < budget && decoder.isReady(&texture->state());
+        // A large texture, a new atlas page or a page grown costs about the whole budget: it
+        // starts a frame's share, or waits for the next frame, so no frame takes two.
+        inOrder = inOrder && !(madeSome && isCostly(*texture));
         if (!inOrder) continue;
+        madeSome = true;
         if (moving) texture->state().placeAhead();
         else texture->state().drawArea();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_pixels.h>
+
 #include <memory>
 #include <string>
 
@@ -49,6 +51,11 @@ public:
     bool isDecoded() const;
     bool hasFailed() const { return failed_; }
     bool isOpaque() const { return opaque_; }
+    // Whether every pixel is the same opaque colour (known once decoded), and which.
+    bool isOneColour(SDL_Color& colour) const {
+        if (solid_) colour = solidColour_;
+        return solid_;
+    }
     // Hands the picture to the worker that decodes ahead of the first draw (once).
     void decodeAhead();
     // Its pixels, already at hand (a capture just read back; taken over): drawn from these
@@ -71,6 +78,8 @@ private:
     unsigned long long generation_ = 0;
     bool failed_ = false;
     bool opaque_ = false;
+    bool solid_ = false;
+    SDL_Color solidColour_{};
     bool askedAhead_ = false; // the worker may hold a result for it
     bool letGo_ = false;
     // The atlas page it is on, and where, when it is on one rather than in handle_.

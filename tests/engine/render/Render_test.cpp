@@ -248,6 +248,90 @@ TEST_F(RenderTest, TheOverlayDrawsOverTheScene) {
     EXPECT_TRUE(isRgb(at(200, 200), 0, 0, 255));
 }
 
+// A frame drawn without the overlay (what a capture reads back) and the overlay drawn over it
+// afterwards show what the whole frame drawn at once does, opacity groups on both sides included.
+TEST_F(RenderTest, TheOverlayOverAFrameDrawnWithoutItIsTheWholeFrame) {
+    sprite(blue, 300, 300);
+    auto group = [&](Node* parent, float x, float y) {
+        Node* g = Node::create();
+        g->setOpacityGroup(true);
+        g->setOpacity(150);
+        parent->addChild(g);
+        Sprite* back = Sprite::create(white);
+        back->setPosition(x, y);
+        g->addChild(back);
+        Sprite* piece = Sprite::create(red);
+        piece->setPosition(x + 20, y + 20);
+        g->addChild(piece);
+    };
+    group(layer, 320, 320);
+    Node* over = Node::create();
+    Sprite* badge = Sprite::create(red);
+    badge->setPosition(600, 400);
+    over->addChild(badge);
+    group(over, 350, 280);
+    director().setOverlay(over);
+    auto pixels = [&] {
+        return std::string(static_cast<const char*>(surface->pixels),
+                           std::size_t(surface->pitch) * std::size_t(surface->h));
+    };
+    const int whole = render::drawFrame(director());
+    const std::string once = pixels();
+    SDL_FillRect(surface, nullptr, 0);
+    const int split = render::drawFrame(director(), false) + render::drawOverlayOver(director());
+    EXPECT_EQ(split, whole);
+    EXPECT_TRUE(pixels() == once);
+    EXPECT_TRUE(isRgb(at(600, 400), 255, 0, 0)); // the overlay did draw
+}
+
+// A picture of one opaque colour is filled on the software renderer rather than copied: the
+// pixels are those of a copy (the same picture with one pixel that never shows changed, which
+// is copied), stretched past the output as the banner's strip is, tinted, or at its size.
+TEST_F(RenderTest, APictureOfOneColourDrawsAsItsCopyWould) {
+    const SDL_Color paint{30, 160, 90, 255};
+    const std::string plain = enginetest::writePng(dir, "plain.png", 100, 64, paint);
+    // The same picture with one pixel changed where it stays off the output.
+    auto marked = [&](const char* name, int x, int y) {
+        SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, 100, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(m, nullptr, SDL_MapRGBA(m->format, paint.r, paint.g, paint.b, paint.a));
+        const SDL_Rect mark{x, y, 1, 1};
+        SDL_FillRect(m, &mark, SDL_MapRGBA(m->format, 255, 0, 255, 255));
+        IMG_SavePNG(m, dir.file(name).c_str());
+        SDL_FreeSurface(m);
+        return dir.file(name);
+    };
+    struct Case {
+        const char* name;
+        float x, y, sx, sy;
+        Color3B tint;
+        int markX, markY; // in the picture
+    } cases[] = {
+        {"stretched past the top", 0, 600, 9.8f, 9.f, kWhite, 0, 0},
+        {"stretched past the left, tinted", -300.3f, 100.6f, 7.3f, 2.5f, Color3B{200, 90, 255}, 0, 30},
+        {"at its size, half off the right", 910.5f, -20.25f, 1.f, 1.f, kWhite, 99, 63},
+    };
+    sprite(blue, 480, 320)->setScale(9.6f, 6.4f);
+    auto pixels = [&] {
+        render::drawFrame(director());
+        return std::string(static_cast<const char*>(surface->pixels),
+                           std::size_t(surface->pitch) * std::size_t(surface->h));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string shown[2];
+        for (int i = 0; i < 2; ++i) {
+            Sprite* s = sprite(i == 0 ? plain : marked(c.name, c.markX, c.markY), c.x, c.y, 5);
+            s->setAnchorPoint({0, 0});
+            s->setScale(c.sx, c.sy);
+            s->setColor(c.tint);
+            shown[i] = pixels();
+            s->removeFromParent();
+        }
+        EXPECT_TRUE(shown[0] == shown[1]);
+        EXPECT_NE(shown[0], pixels()); // it did show
+    }
+}
+
 TEST_F(RenderTest, QueueTakesArbitraryTriangles) {
     RenderQueue queue;
     queue.begin(Affine{1, 0, 0, -1, 0, 640}, {960, 640});
@@ -284,6 +368,16 @@ TEST_F(RenderTest, SameTextureDrawsBatchTogether) {
 TEST_F(RenderTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
     const std::string opaque = enginetest::writePng(dir, "cover.png", 960, 640, {0, 0, 255, 255});
     const std::string nearly = enginetest::writePng(dir, "nearly.png", 960, 640, {0, 0, 255, 254});
+    // Red but for a corner: drawn as a picture, not filled as one colour would be.
+    const std::string patterned = dir.file("patterned.png");
+    {
+        SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(p, nullptr, SDL_MapRGBA(p->format, 255, 0, 0, 255));
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_FillRect(p, &corner, SDL_MapRGBA(p->format, 0, 255, 0, 255));
+        IMG_SavePNG(p, patterned.c_str());
+        SDL_FreeSurface(p);
+    }
     struct Case {
         const char* name;
         const std::string& cover;
@@ -303,7 +397,7 @@ TEST_F(RenderTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Sprite* under = sprite(red, 200, 200);
+        Sprite* under = sprite(patterned, 200, 200);
         under->setGlobalZOrder(c.lifted);
         Sprite* cover = sprite(c.cover, 480, 320, 1);
         cover->setOpacity(c.opacity);

@@ -5,6 +5,7 @@
 #include "engine/Texture.hpp"
 #include "engine/scene/EngineTest.hpp"
 #include "render/AtlasPage.hpp"
+#include "render/PictureDecoder.hpp"
 #include "render/Render.hpp"
 #include "render/TextureState.hpp"
 
@@ -241,6 +242,37 @@ TEST_F(TextureTest, PicturesInUseAreDecodedAhead) {
     render::drawFrame(director());
     EXPECT_EQ(render::decodedBytes(), before + expected);
     EXPECT_FALSE(cache().load(unusedTexture->file())->state().isDecoded());
+}
+
+// A large texture costs a frame about all its time for pictures made ahead: one a frame, however
+// many the worker has ready and however much time is given.
+TEST_F(TextureTest, AheadOfTheFirstDrawAFrameMakesOneLargeTextureAtMost) {
+    std::vector<Sprite*> large;
+    for (int i = 0; i < 3; ++i) large.push_back(show(picture("large" + std::to_string(i) + ".png", 300, 300), layer));
+    show(picture("small.png"), layer);
+    auto decoded = [&] {
+        int n = 0;
+        for (Sprite* s : large) n += s->texture()->state().isDecoded() ? 1 : 0;
+        return n;
+    };
+    auto& decoder = render::PictureDecoder::shared();
+    cache().decodeAhead(1000.0); // asks the worker for all of them
+    for (int i = 0; i < 2000; ++i) {
+        bool ready = true;
+        for (Sprite* s : large)
+            ready = ready && (s->texture()->state().isDecoded() || decoder.isReady(&s->texture()->state()));
+        if (ready) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    int calls = 1;
+    for (int made = decoded(); made < 3 && calls < 2000; ++calls) {
+        cache().decodeAhead(1000.0);
+        const int now = decoded();
+        EXPECT_LE(now - made, 1) << "call " << calls;
+        made = now;
+        if (made < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(decoded(), 3);
 }
 
 } // namespace

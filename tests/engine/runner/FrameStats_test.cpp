@@ -82,6 +82,16 @@ TEST(FrameStatsRun, EachScreenIsReportedWhenItEnds) {
     for (json_t* e : events) {
         EXPECT_GE(number(e, "worst_ms"), number(e, "avg_ms"));
         EXPECT_GE(number(e, "worst_ms"), number(e, "switch_ms"));
+        // Where the worst frame's time went: its steps add up to no more than the frame.
+        double parts = 0;
+        for (const char* k : {"worst_input_ms", "worst_update_ms", "worst_ahead_ms", "worst_capture_ms",
+                              "worst_draw_ms", "worst_present_ms", "worst_end_ms"}) {
+            ASSERT_TRUE(json_is_number(json_object_get(e, k))) << k;
+            parts += number(e, k);
+        }
+        EXPECT_LE(parts, number(e, "worst_ms") + 0.01);
+        EXPECT_GT(number(e, "worst_frame"), 0);
+        EXPECT_TRUE(json_is_integer(json_object_get(e, "late_frames")));
         json_decref(e);
     }
     EXPECT_NE(run.out.find("stats FixtureLayer: 15 frames"), std::string::npos) << run.out;
@@ -134,6 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
         // The same screen again is a new screen: the switch number tells them apart.
         StatsCase{"SameNameTwice", {{"A", 1, false, 2}, {"A", 2, false, 3}}, {{"A", 1, 2, 2, 2}, {"A", 1, 3, 3, 3}}}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(FrameStatsCount, TheWorstFrameKeepsWhereItsTimeWentAndLateOnesAreCounted) {
+    FrameStats stats;
+    engine::platform::FrameParts quick, slow;
+    quick.draw = 2;
+    slow.present = 30;
+    slow.draw = 8;
+    stats.addFrame("A", 1, false, 5, quick, 11);
+    stats.addFrame("A", 1, false, 40, slow, 12);
+    stats.addFrame("A", 1, false, 34, quick, 13); // late, not the worst
+    stats.addFrame("A", 1, false, 33, quick, 14); // on time
+    auto a = stats.finish();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->worstFrame, 12u);
+    EXPECT_DOUBLE_EQ(a->worstParts.present, 30);
+    EXPECT_DOUBLE_EQ(a->worstParts.draw, 8);
+    EXPECT_EQ(a->lateFrames, 2u);
+}
 
 TEST(FrameStatsCount, DrawCallsAreTheBusiestFrame) {
     FrameStats stats;
