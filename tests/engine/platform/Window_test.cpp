@@ -361,9 +361,6 @@ TEST_F(WindowTest, ScaledAndTurnedPicturesAreSmoothedStraightOnesStayCrisp) {
     }
 }
 
-// A panel over a green room, fading out: its white back, a red piece on the back and a
-// half-transparent blue piece beside it. Half way, the panel shows as one picture at half its
-// opacity: the piece over the back mixes with the room only, not with the back under it.
 // Mesa's GL driver holds the textures of its last drawing into a texture after they are
 // deleted: a page grown (drawn into a taller one) must not keep its memory once it has gone.
 TEST_F(WindowTest, AGrownPageKeepsNoMemoryOnceItHasGone) {
@@ -401,12 +398,24 @@ TEST_F(WindowTest, AGrownPageKeepsNoMemoryOnceItHasGone) {
     screen(5); // the driver's first drawing into a texture costs it some memory of its own
     const long before = residentKb();
     screen(16);
-    const long after = residentKb();
+    // The driver's threads may still be drawing the last frames: what they hold goes once they
+    // have finished, which a read-back waits for. What it keeps for good never goes.
+    long after = residentKb();
+    for (int frame = 0; frame < 30 && after - before >= 4 * 1024; ++frame) {
+        render::drawFrame(director());
+        Uint32 pixel = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(platform->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        after = residentKb();
+    }
     SDL_FreeSurface(picture);
     // The page alone was 16 MB, the one it grew from 12 MB.
     EXPECT_LT(after - before, 4 * 1024) << before << " kB before, " << after << " kB after";
 }
 
+// A panel over a green room, fading out: its white back, a red piece on the back and a
+// half-transparent blue piece beside it. Half way, the panel shows as one picture at half its
+// opacity: the piece over the back mixes with the room only, not with the back under it.
 TEST_F(WindowTest, APanelFadingOutDrawsItsPiecesAtThePanelsOpacity) {
     sprite(enginetest::writePng(dir, "green.png", 400, 300, {0, 255, 0, 255}), {480, 320});
     Node* panel = Node::create();
